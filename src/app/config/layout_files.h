@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vaxo {
+
+/// The path of a layout key's file. A key without a row is a programming error.
+std::string getLayoutFile(std::string_view key);
+
+}  // namespace vaxo
