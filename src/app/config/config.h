@@ -28,7 +28,7 @@ inline const std::string PLAYER_ANIMATION_BASE_PATH = "animation/roles/";
 inline constexpr int PET_MAX_ELEMENT = 10;
 /// The special pet and its reborn form, which several pages treat apart.
 inline constexpr int MMPETQZID = 20125;
-inline constexpr int MMRBPETQZID = 20126;
+inline constexpr int MMRBPETQZID = 20225;
 
 /// The sales channel with an account menu and a rating prompt of its own.
 inline const std::string kOwnChannelId = "500026";
