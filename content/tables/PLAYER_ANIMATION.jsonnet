@@ -1,0 +1,1 @@
+(import '../animations/figures.libsonnet').roles
