@@ -29,7 +29,7 @@ local skill(id, name, target, sound, info, effects, rounds=1) = {
 {
   all: [
     skill(50001, '猛击', 'enemy', 1, '全力一击，对一个敌人造成num的伤害。', [damage(130, 8)]),
-    skill(50002, '烈焰爪', 'enemy', 2, '挥出燃烧的利爪，对一个敌人造成num的伤害。', [damage(150, 10)]),
+    skill(50002, '猛虎扑', 'enemy', 1, '如猛虎般扑出，对一个敌人造成num的伤害。', [damage(150, 10)]),
     skill(50003, '激流', 'enemy', 3, '用激流冲击一个敌人，造成num的伤害，并使其攻击降低num，持续2回合。', [damage(110, 6), effect('att', '攻击降低', 10, 2)], 2),
     skill(50004, '风刃', 'enemies', 4, '掀起锋利的旋风，对所有敌人造成num的伤害。', [damage(55, 4)]),
     skill(50005, '落石', 'enemy', 1, '砸下巨石，对一个敌人造成num的伤害，并使其敏捷降低num，持续2回合。', [damage(115, 6), effect('dex', '敏捷降低', 15, 2)], 2),
