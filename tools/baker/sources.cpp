@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSourceFolders[] = {"layouts", "tables", "art", "animations", "sounds"};
+constexpr std::string_view kSourceFolders[] = {"layouts",    "tables", "art",
+                                               "animations", "sounds", "samples"};
 
 /// One run of Jsonnet, which notes the files that it reads.
 class Interpreter {
@@ -99,6 +100,8 @@ Evaluation evaluateSource(const fs::path& content, const std::string& source) {
     evaluation.outputs["VAXO_ALL/" + name + ".json"] = std::move(value);
   } else if (source.starts_with("tables/")) {
     evaluation.outputs["db/" + name + ".json"] = std::move(value);
+  } else if (source.starts_with("samples/")) {
+    evaluation.outputs["samples/" + name + ".json"] = std::move(value);
   } else if (value.is_object()) {
     for (auto& [path, output] : value.get_ref<nlohmann::json::object_t&>()) {
       if (!staysInside(path)) throw std::runtime_error(path + " is not a plain path below res");

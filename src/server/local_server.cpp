@@ -1,0 +1,147 @@
+#include "server/local_server.h"
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "server/model/rewards.h"
+#include "server/rule_book.h"
+#include "server/store/sql.h"
+
+namespace vaxo::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLockWaitMs = 5000;
+
+std::int64_t systemNowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Settings readSettings(const LocalServer::Options& options) {
+  Settings settings;
+  if (options.cheapPasswordHashing) settings.hashingCost = HashingCost::Cheapest;
+  if (!options.sample.empty()) {
+    const fs::path file = options.res / "samples" / (options.sample + ".json");
+    if (!exists(file)) throw std::runtime_error("there is no sample named " + options.sample);
+    settings.sample = readJsonFile(file);
+  }
+  return settings;
+}
+
+SQLite::Database openDatabase(const fs::path& file) {
+  if (!file.empty() && !exists(file)) {
+    // The account ids in it let anyone in. SQLite gives its side files the same permissions.
+    create_directories(absolute(file).parent_path());
+    std::ofstream{file}.close();
+    permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  SQLite::Database db(file.empty() ? ":memory:" : file.string(), SQLite::OPEN_READWRITE,
+                      kLockWaitMs);
+  // A commit has reached the operating system when it returns, so it survives a kill.
+  db.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  return db;
+}
+
+std::string errorText(std::string_view text) { return Json{{"error", text}}.dump(); }
+
+}  // namespace
+
+struct LocalServer::Parts {
+  explicit Parts(const Options& options)
+      : nowMs(options.nowMs ? options.nowMs : systemNowMs),
+        tables(options.res),
+        settings(readSettings(options)),
+        dice(options.seed.value_or(std::random_device()())),
+        db(openDatabase(options.database)),
+        accounts(db),
+        roles(db) {
+    addAllRules(rules);
+    db.exec(rules.schema());
+    listener.emplace(Address{options.host, options.port},
+                     [this](const Post& post) { return answer(post); });
+  }
+
+  /// Runs `work` alone and keeps its changes, all or none.
+  std::string transact(const Post& post, const RuleBook::Rule& work) {
+    const std::lock_guard lock(mutex);
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    Call call{{tables, dice, {nowMs()}}, post.form, post.address, settings, db, accounts, roles};
+    roles.begin(call.now);
+    const Json result = work(call);
+    std::string text = result.is_null() ? "{}" : result.dump();
+    roles.write();
+    transaction.commit();
+    roles.keep();
+    return text;
+  }
+
+  std::string answer(const Post& post) {
+    try {
+      return transact(post, [&](Call& call) { return rules.answer(post.path, call); });
+    } catch (const Refusal& refusal) {
+      return errorText(refusal.what());
+    } catch (const std::exception& fault) {
+      fmt::print(stderr, "vaxo-server: {} failed: {}\n", post.path, fault.what());
+      return errorText("服务器开小差了,请稍后再试");
+    }
+  }
+
+  std::string withRole(const std::string& name, const std::function<Json(Request&)>& work) {
+    return transact({}, [&](Call& call) {
+      auto row = query(db, "SELECT id FROM roles WHERE name = ? ORDER BY id LIMIT 1", name);
+      if (!row.executeStep()) throw std::runtime_error("there is no role named " + name);
+      Request request{call, roles.edit(row.getColumn(0).getInt64())};
+      return work(request);
+    });
+  }
+
+  const std::function<std::int64_t()> nowMs;
+  const Tables tables;
+  const Settings settings;
+  RuleBook rules;
+  std::mutex mutex;
+  Dice dice;
+  SQLite::Database db;
+  Accounts accounts;
+  Roles roles;
+  /// Last, so that its threads end before anything that they use.
+  std::optional<Listener> listener;
+};
+
+LocalServer::LocalServer(Options options) : parts_(std::make_unique<Parts>(options)) {}
+
+LocalServer::~LocalServer() = default;
+
+int LocalServer::port() const { return parts_->listener->port(); }
+
+std::string LocalServer::storedRole(const std::string& name) {
+  return parts_->withRole(name, [](Request& request) { return Json(request.role); });
+}
+
+void LocalServer::patchRole(const std::string& name, const std::string& patch) {
+  parts_->withRole(name, [&](Request& request) {
+    const Json changes = Json::parse(patch);
+    Json stored = request.role;
+    for (const auto& [key, value] : changes.items()) {
+      if (!stored.contains(key)) throw std::runtime_error("a role stores no field named " + key);
+    }
+    stored.merge_patch(changes);
+    stored.get_to(request.role);
+    return Json();
+  });
+}
+
+void LocalServer::grant(const std::string& name, int qzid, std::int64_t count) {
+  parts_->withRole(name, [&](Request& request) {
+    grantRegardless(request.role, {qzid, count}, request);
+    return Json();
+  });
+}
+
+}  // namespace vaxo::server

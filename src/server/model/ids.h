@@ -1,0 +1,39 @@
+#pragma once
+
+/// Template ids that the rules name.
+namespace vaxo::server::item {
+
+inline constexpr int kSpecialPet = 20125;
+inline constexpr int kEvolvedSpecialPet = 20225;
+
+inline constexpr int kIntensifyStone = 30001;
+inline constexpr int kFireStone = 30005;
+inline constexpr int kPetMeat = 30171;
+inline constexpr int kFireSeed = 30200;
+inline constexpr int kLuckyCoin = 30201;
+inline constexpr int kGodStone = 30202;
+
+/// Ids from here on are marks: held like items, but never shown in the bag.
+inline constexpr int kFirstMark = 40000;
+
+/// The marks of one-time tasks. The id after each records that its reward was taken.
+inline constexpr int kFirstTask = 60000;
+inline constexpr int kTaskExpandPen = 60001;
+inline constexpr int kTaskExpandBag = 60003;
+inline constexpr int kTaskLuckyCard = 60005;
+inline constexpr int kTaskRefreshShop = 60007;
+inline constexpr int kTaskSmelt = 60009;
+inline constexpr int kTaskForge = 60011;
+inline constexpr int kTaskArena = 60013;
+inline constexpr int kTaskIntensify = 60015;
+inline constexpr int kTaskGodLevel = 60017;
+inline constexpr int kTaskHundred = 60019;
+inline constexpr int kLastTask = 60999;
+
+/// These stand for fields of the role.
+inline constexpr int kStoneCoins = 90005;
+inline constexpr int kDiamonds = 90019;
+inline constexpr int kHonour = 90021;
+inline constexpr int kLuckValue = 90025;
+
+}  // namespace vaxo::server::item

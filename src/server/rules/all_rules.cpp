@@ -1,0 +1,18 @@
+#include "server/rule_book.h"
+
+/// Each feature's file defines one such function, which nothing else calls.
+#define VAXO_ADD_RULES(function) \
+  void function(RuleBook&);      \
+  function(rules)
+
+namespace vaxo::server {
+
+void addAllRules(RuleBook& rules) {
+  VAXO_ADD_RULES(addBagRules);
+  VAXO_ADD_RULES(addLoginRules);
+  VAXO_ADD_RULES(addMessageRules);
+  VAXO_ADD_RULES(addPenRules);
+  VAXO_ADD_RULES(addRoleRules);
+}
+
+}  // namespace vaxo::server
