@@ -46,7 +46,7 @@ local gaits = {
     [
       rig.bone('shadow', [0, 0], shadow, z=-30, scale=size / 200) { placedAt: [feet[0], feet[1] - 3] },
       rig.bone('root', feet) { placedAt: [feet[0], feet[1] - gaits[gait].hover] },
-      effect('whiteStrike', strike, 0.72),
+      effect('whiteStrike', strike, 0.9),
       effect('whiteBurst', burst, 0),
       effect('whiteFlame', flame, 0.4),
     ],

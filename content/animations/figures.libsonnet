@@ -2,11 +2,14 @@
 local creatures = import '../creatures.libsonnet';
 
 local byId = { [std.toString(creature.id)]: creature for creature in creatures };
-local capitalised(word) = std.asciiUpper(word[0]) + word[1:];
+local capitalised(word) = std.char(std.codepoint(word[0]) - 32) + std.substr(word, 1, std.length(word));
 
 {
   /// The light king, whom the story shows as a riding figure although nobody can ride him.
   lightKing:: 20112,
+
+  /// The species that some template has.
+  species:: std.objectFields(std.foldl(function(seen, creature) seen { [creature.species]: true }, creatures, {})),
 
   /// The creatures of a species in the order of their skins.
   skins(species):: [creature for creature in creatures if creature.species == species],

@@ -18,7 +18,9 @@ local eyes(iris, lashes) =
 local arm(path, x, y, look) =
   pen.rod(path, std.get(look, 'sleeve', look.skin), 9) + pen.oval(x, y, 7, 7, look.skin);
 local leg(x, look) = pen.moved(
-  x, 0, 1,
+  x,
+  0,
+  1,
   pen.rod('M0 152V178', std.get(look, 'trousers', look.skin), 11)
   + pen.shape('M-8 174H8V181Q16 183 15 191H-8z', look.boots) + pen.shape('M-10 170H10V177H-10z', look.cuffs, 2.2)
 );
@@ -33,6 +35,7 @@ local looks = [
     boots: '#8a5530',
     cuffs: kFur,
     sky: '#8fd8f5',
+    rects: { hair: [27, 47, 38, 38], weapon: [123, 72, 62, 89] },
     eyes: eyes('#c9772e', false),
     behind: pen.shape('M62 56Q44 46 30 56Q42 60 44 64Q34 70 32 82Q50 78 62 62z', '#e8412f'),
     head: face(self.skin) + grin
@@ -54,6 +57,7 @@ local looks = [
     boots: '#e2588c',
     cuffs: '#fff',
     sky: '#ffe9a8',
+    rects: { hair: [29, 33, 142, 88] },
     eyes: eyes('#e0508e', true),
     behind: pen.mirrored(100, pen.shape('M66 38Q36 30 33 66Q32 88 40 100Q38 112 32 118Q62 116 61 86Q62 62 72 50z', '#f57ea8')
                               + pen.line('M47 54Q40 72 48 94', '#ffc1d8', 3)),
@@ -76,6 +80,7 @@ local looks = [
     boots: '#5b6480',
     cuffs: '#e6eef7',
     sky: '#b9f0d0',
+    rects: { hair: [41, 97, 54, 70] },
     eyes: eyes('#3fa2ee', false),
     behind: pen.shape('M86 100Q60 112 44 158L58 154L64 164L76 156L92 160z', '#27488a'),
     head: face(self.skin) + pen.line('M101 96Q109 98 114 93', width=2.2)
@@ -93,6 +98,7 @@ local looks = [
     boots: '#b9793c',
     cuffs: '#58b848',
     sky: '#ffc9b0',
+    rects: { hair: [25, 12, 56, 91], weapon: [127, 70, 53, 80] },
     eyes: eyes('#43b558', true),
     behind: pen.shape('M78 30Q62 6 42 22Q26 38 34 68Q38 86 28 100Q52 98 56 72Q56 52 70 46z', '#ffc93c')
             + pen.line('M52 26Q38 40 44 66', '#fff0a0', 3),
@@ -107,7 +113,7 @@ local looks = [
   },
 ];
 
-/// The limbs that every look has; `draw` gives the markup of one look's.
+/// The limbs that every look has; `draw` gives the markup of one look's, and a look's `rects` may crop it tighter.
 local limbs = [
   { name: 'body', parent: 'hips', at: [100, 152], z: 12, rect: [66, 100, 68, 68], draw(look): look.body },
   { name: 'farLeg', parent: 'hips', at: [109, 152], z: 10, rect: [96, 142, 32, 52], draw(look): leg(109, look) },
@@ -123,7 +129,7 @@ local limbs = [
 local kFirstLook = 900;
 local kSuffix = '_player';
 local partOf(limb, skin) =
-  rig.shared('animation/roles/parts/%s_%d.png' % [limb.name, kFirstLook + skin], rig.part(limb.rect, limb.draw(looks[skin])));
+  rig.shared('animation/roles/parts/' + limb.name + '_' + (kFirstLook + skin) + '.png', rig.part(std.get(looks[skin].rects, limb.name, limb.rect), limb.draw(looks[skin])));
 local attackTimes = [0, 0.24, 0.4, 0.5, 0.7];
 local tracks(byLimb) = { [name + kSuffix]: byLimb[name] for name in std.objectFields(byLimb) };
 

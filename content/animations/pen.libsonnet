@@ -1,6 +1,9 @@
 // The inked, flat-coloured style in which all our own figures are drawn.
+local svg = import '../art/svg.libsonnet';
+
 local kInk = '#3a2418';
 local outline(width) = ' stroke="' + kInk + '" stroke-width="' + width + '" stroke-linejoin="round"';
+local ellipse(x, y, rx, ry, fill) = '<ellipse cx="' + x + '" cy="' + y + '" rx="' + rx + '" ry="' + ry + '" fill="' + fill + '"';
 
 {
   ink:: kInk,
@@ -16,17 +19,17 @@ local outline(width) = ' stroke="' + kInk + '" stroke-width="' + width + '" stro
     pink: { dark: '#c2417c', mid: '#ff94bf', light: '#ffe6f0' },
     ice: { dark: '#4f8fc0', mid: '#b4e6fa', light: '#f2fcff' },
     white: { dark: '#a39cb4', mid: '#f2eff5', light: '#ffffff' },
-    night: { dark: '#1d1838', mid: '#453c7c', light: '#9a8ee0' },
+    night: { dark: '#251e48', mid: '#544a98', light: '#aca0f0' },
   },
 
   shape(path, fill, width=2.6):: '<path d="' + path + '" fill="' + fill + '"' + outline(width) + '/>',
   oval(x, y, rx, ry, fill, width=2.6)::
-    '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"' % [x, y, rx, ry, fill] + outline(width) + '/>',
+    ellipse(x, y, rx, ry, fill) + outline(width) + '/>',
 
   /// Shapes without an outline, for shading and markings.
   patch(path, fill, opacity=1):: '<path d="' + path + '" fill="' + fill + '" opacity="' + opacity + '"/>',
   spot(x, y, rx, ry, fill, opacity=1)::
-    '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" opacity="%g"/>' % [x, y, rx, ry, fill, opacity],
+    ellipse(x, y, rx, ry, fill) + ' opacity="' + opacity + '"/>',
 
   line(path, colour=kInk, width=2.4)::
     '<path d="' + path + '" fill="none" stroke="' + colour + '" stroke-width="' + width
@@ -37,8 +40,7 @@ local outline(width) = ' stroke="' + kInk + '" stroke-width="' + width + '" stro
   /// A round light that fades towards its edge.
   glow(x, y, radius, colour, opacity=0.9)::
     local id = 'glow' + colour[1:];
-    ('<radialGradient id="%s"><stop offset=".3" stop-color="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
-     + '</radialGradient>') % [id, colour, colour] + $.spot(x, y, radius, radius, 'url(#' + id + ')', opacity),
+    svg.radial(id, [[0.3, colour], [1, colour, 0]]) + $.spot(x, y, radius, radius, 'url(#' + id + ')', opacity),
 
   /// A four-pointed twinkle.
   sparkle(x, y, radius, fill='#fff')::
@@ -51,8 +53,8 @@ local outline(width) = ' stroke="' + kInk + '" stroke-width="' + width + '" stro
     + $.spot(x + radius * 0.22, y - radius * 0.4, radius * 0.32, radius * 0.34, '#fff'),
   blush(x, y, radius):: $.spot(x, y, radius, radius * 0.6, '#ff7d7d', 0.5),
 
-  moved(x, y, scale, markup):: '<g transform="translate(%g %g) scale(%g)">' % [x, y, scale] + markup + '</g>',
-  turned(degrees, x, y, markup):: '<g transform="rotate(%g %g %g)">' % [degrees, x, y] + markup + '</g>',
+  moved(x, y, scale, markup):: svg.place(x, y, markup, scale),
+  turned(degrees, x, y, markup):: '<g transform="rotate(' + degrees + ' ' + x + ' ' + y + ')">' + markup + '</g>',
   /// The markup and its mirror image about the vertical line at `x`.
-  mirrored(x, markup):: markup + '<g transform="translate(%g 0) scale(-1 1)">' % (2 * x) + markup + '</g>',
+  mirrored(x, markup):: markup + '<g transform="translate(' + 2 * x + ' 0) scale(-1 1)">' + markup + '</g>',
 }

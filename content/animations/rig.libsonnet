@@ -2,11 +2,17 @@
 //
 // Drawings and pivots are all given in the armature's box as SVG sees it: from the top left corner, y downwards.
 // So a figure is drawn whole, in place, and is cut into parts by naming a rectangle for each.
+local svg = import '../art/svg.libsonnet';
 
 local svgOf(part) =
   local rect = part.rect;
-  '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%g %g %g %g" preserveAspectRatio="none">'
-  % ([std.ceil(rect[2] * part.density), std.ceil(rect[3] * part.density)] + rect) + part.markup + '</svg>';
+  local width = std.ceil(rect[2] * part.density);
+  local height = std.ceil(rect[3] * part.density);
+  svg.document(width, height, [
+    '<g transform="scale(' + width / rect[2] + ' ' + height / rect[3] + ') translate(' + -rect[0] + ' ' + -rect[1] + ')">',
+    part.markup,
+    '</g>',
+  ]);
 
 {
   /// The piece [x, y, width, height] of some SVG markup. Keep it tight: every point of it is drawn in each frame.
@@ -59,7 +65,7 @@ local svgOf(part) =
   armature(folder, name, size, bones, movements)::
     local home = folder + name + '/';
     local pivots = { [bone.name]: bone.at for bone in bones };
-    local pathOf(bone, skin) = std.get(bone.displays[skin], 'path', home + bone.name + '_' + skin + '.png');
+    local pathOf(bone, skin) = if 'path' in bone.displays[skin] then bone.displays[skin].path else home + bone.name + '_' + skin + '.png';
     local skins(bone) = std.range(0, std.length(bone.displays) - 1);
     local display(bone, skin) =
       local rect = bone.displays[skin].rect;
@@ -87,6 +93,9 @@ local svgOf(part) =
       if bone.displays[skin] != null && !('path' in bone.displays[skin])
     },
 
+  /// A part as one SVG document.
+  document:: svgOf,
+
   /// Joins the files of several armatures.
-  all(fileSets):: std.foldl(function(files, more) files + more, fileSets, {}),
+  all(fileSets):: { [path]: files[path] for files in fileSets for path in std.objectFields(files) },
 }

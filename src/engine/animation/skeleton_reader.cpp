@@ -70,9 +70,9 @@ std::size_t requireBone(const std::vector<Bone>& bones, std::string_view name) {
 Display readDisplay(const Json& source) {
   if (!source.present()) return {};
   const Json rect = source["rect"];
-  return {source["image"].text().value_or(""),
-          {readFloat(rect.at(0)), readFloat(rect.at(1)), readFloat(rect.at(2)),
-           readFloat(rect.at(3))}};
+  return {
+      source["image"].text().value_or(""),
+      {readFloat(rect.at(0)), readFloat(rect.at(1)), readFloat(rect.at(2)), readFloat(rect.at(3))}};
 }
 
 Bone readBone(const Json& source, const std::vector<Bone>& earlier) {
