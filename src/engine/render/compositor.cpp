@@ -1,0 +1,141 @@
+#include "engine/render/compositor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/library_handles.h"
+#include "engine/render/texture_cache.h"
+
+namespace vaxo {
+namespace {
+
+/// Textures may take this many times the screen's own memory.
+constexpr std::size_t kScreensOfTextures = 10;
+/// How far a layer may have moved up the list and still be recognised.
+constexpr std::size_t kLookAhead = 96;
+/// Painting one more rectangle costs about as much as painting this many more pixels.
+constexpr int kPixelsPerRectangle = 1500;
+
+int pixelCount(const PixelRect& rect) { return rect.width * rect.height; }
+
+PixelRect around(const PixelRect& a, const PixelRect& b) {
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+          std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+/// Adds an area, joining it with those that are cheaper to paint together with it.
+void addDamage(std::vector<PixelRect>& damage, PixelRect area) {
+  for (std::size_t i = 0; i < damage.size();) {
+    const PixelRect both = around(damage[i], area);
+    if (pixelCount(both) > pixelCount(damage[i]) + pixelCount(area) + kPixelsPerRectangle) {
+      ++i;
+      continue;
+    }
+    area = both;
+    damage.erase(damage.begin() + i);
+    i = 0;
+  }
+  damage.push_back(area);
+}
+
+/// Has `image` sampled so that the screen pixel `origin` is its (0, 0).
+bool setSampling(pixman_image_t* image, const Affine& toScreen, const PixelRect& origin) {
+  const auto inverse = toScreen.inverse();
+  if (!inverse) return false;
+  const Affine m =
+      *inverse * Affine::translation({static_cast<float>(origin.x), static_cast<float>(origin.y)});
+  const pixman_f_transform exact{{{m.a, m.c, m.tx}, {m.b, m.d, m.ty}, {0, 0, 1}}};
+  pixman_transform_t transform;
+  return pixman_transform_from_pixman_f_transform(&transform, &exact) &&
+         pixman_image_set_transform(image, &transform) &&
+         pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+}
+
+void composite(pixman_image_t* screen, const Layer& layer, const PixelRect& part) {
+  PixmanImage source;
+  PixmanImage mask;
+  PixelRect origin = layer.area;
+  if (layer.texture) {
+    const auto& pixels = layer.texture->pixels(layer.density);
+    source =
+        pixmanView(pixels.bitmap, pixels.bitmap.bounds(), pixels.opaque && layer.isPlainCopy());
+    if (layer.color.a < 255) mask = pixmanSolid(layer.color);
+    if (layer.isPlainCopy()) {
+      origin = {static_cast<int>(layer.toScreen.tx), static_cast<int>(layer.toScreen.ty)};
+    } else if (!setSampling(source.get(), layer.toScreen, origin)) {
+      return;
+    }
+  } else {
+    source = pixmanSolid(layer.color);
+  }
+  pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), screen, part.x - origin.x,
+                           part.y - origin.y, 0, 0, part.x, part.y, part.width, part.height);
+}
+
+}  // namespace
+
+void Compositor::resize(Size canvas, float density) {
+  screen_ = Bitmap(static_cast<int>(std::lround(canvas.width * density)),
+                   static_cast<int>(std::lround(canvas.height * density)));
+  density_ = density;
+  blank_ = true;
+  TextureCache::current().trim(0, framesDrawn_ + 1);
+}
+
+std::vector<PixelRect> Compositor::paint(const DrawList& list) {
+  std::vector<Layer> next{{.color = kBlack, .area = screen_.bounds()}};
+  next.reserve(list.size() + 1);
+  for (const auto& command : list) {
+    if (auto layer = Layer::of(command, screen_.bounds(), density_))
+      next.push_back(std::move(*layer));
+  }
+
+  auto damage = std::exchange(blank_, false) ? std::vector{screen_.bounds()} : differences(next);
+  layers_ = std::move(next);
+  if (damage.empty()) return damage;
+
+  ++framesDrawn_;
+  for (const auto& area : damage) repaint(area);
+  for (const auto& layer : layers_) {
+    if (layer.texture) layer.texture->lastShown = framesDrawn_;
+  }
+  TextureCache::current().trim(kScreensOfTextures * screen_.bytes(), framesDrawn_);
+  return damage;
+}
+
+std::vector<PixelRect> Compositor::differences(const std::vector<Layer>& next) const {
+  // Layers that both lists hold in the same order need no painting. Missing such a pair only
+  // paints more than was needed.
+  std::vector<PixelRect> damage;
+  auto old = layers_.begin();
+  for (const auto& layer : next) {
+    const auto horizon = old + std::min<std::size_t>(kLookAhead, layers_.end() - old);
+    const auto same = std::find(old, horizon, layer);
+    if (same == horizon) {
+      addDamage(damage, layer.area);
+      continue;
+    }
+    for (; old != same; ++old) addDamage(damage, old->area);
+    ++old;
+  }
+  for (; old != layers_.end(); ++old) addDamage(damage, old->area);
+  return damage;
+}
+
+void Compositor::repaint(const PixelRect& area) {
+  const auto coversArea = [&area](const Layer& layer) {
+    return layer.area.intersection(area) == area && layer.hidesWhatIsBeneath();
+  };
+  // The black ground always qualifies.
+  const auto lowestSeen = std::find_if(layers_.rbegin(), layers_.rend(), coversArea).base() - 1;
+
+  const PixmanImage screen = pixmanView(screen_, screen_.bounds());
+  for (auto layer = lowestSeen; layer != layers_.end(); ++layer) {
+    const PixelRect part = layer->area.intersection(area);
+    if (!part.empty()) composite(screen.get(), *layer, part);
+  }
+}
+
+}  // namespace vaxo

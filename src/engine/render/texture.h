@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace vaxo {
+
+/// Something to draw, of a size in points. Its pixels are made when it is first drawn, at the
+/// density that the screen asks for, and can be dropped and made again at any time.
+class Texture {
+ public:
+  /// Paints the texture at a size in pixels.
+  using Recipe = std::function<Bitmap(int width, int height)>;
+
+  struct Pixels {
+    Bitmap bitmap;
+    bool opaque = false;
+  };
+
+  Texture(Size size, Recipe recipe) : size_(size), recipe_(std::move(recipe)) {}
+
+  Size size() const { return size_; }
+  const Recipe& recipe() const { return recipe_; }
+  /// The rectangle that `pixels` has at this density, in pixels per point.
+  PixelRect pixelBounds(float density) const;
+  /// Valid until `dropPixels`.
+  const Pixels& pixels(float density);
+
+  std::size_t bytes() const;
+  void dropPixels() { variants_.clear(); }
+
+  /// The number of the last frame that had it on the screen.
+  std::uint64_t lastShown = 0;
+
+ private:
+  Size size_;
+  Recipe recipe_;
+  std::list<Pixels> variants_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace vaxo
