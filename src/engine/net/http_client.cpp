@@ -11,6 +11,8 @@ namespace vaxo {
 namespace {
 
 constexpr int kPollMilliseconds = 100;
+/// A connection that was idle for longer may be closed by its server just as it is used again.
+constexpr long kLongestIdleSeconds = 2;
 
 void appendEscaped(std::string& out, const std::string& text) {
   const std::unique_ptr<char, decltype(&curl_free)> escaped(
@@ -67,11 +69,21 @@ struct HttpClient::Transfer {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.whole.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::permitSending);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) finish(CURLE_FAILED_INIT);
   }
 
   ~Transfer() { release(); }
+
+  /// Left to itself, the library repeats a request whose reused connection broke. The server may
+  /// have acted on it already, and a purchase would be made twice.
+  static int permitSending(void* transfer, char*, char*, int, int) {
+    const bool repeated = std::exchange(static_cast<Transfer*>(transfer)->sent, true);
+    return repeated ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+  }
 
   static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
     auto& self = *static_cast<Transfer*>(transfer);
@@ -104,6 +116,7 @@ struct HttpClient::Transfer {
   std::size_t bodyLimit;
   Done done;
   std::string body;
+  bool sent = false;
   bool finished = false;
   std::optional<HttpResponse> response;
 };
