@@ -9,7 +9,7 @@ local kSpeciesBySound = {
   ATT_Claw_Sound: ['crab', 'monkey', 'badger', 'scorpion', 'leopard', 'tiger', 'lobster', 'cat', 'otter', 'eagle'],
   ATT_Slam_Sound: ['snail', 'pig', 'hedgehog', 'turtle', 'sheep', 'goat', 'deer', 'bison', 'mammoth', 'kangaroo', 'camel', 'rhino', 'gorilla', 'sauropod', 'hippo', 'llama', 'horse', 'giraffe', 'orangutan', 'ox', 'elephant', 'snowman'],
   ATT_Peck_Sound: ['chick', 'duck', 'bee', 'penguin', 'owl', 'parrot', 'dodo', 'flamingo', 'dove', 'rooster', 'swan', 'peacock'],
-  ATT_Splash_Sound: ['fish', 'seal', 'reefFish', 'blowfish', 'shrimp', 'jellyfish', 'squid', 'dolphin', 'octopus', 'whale'],
+  ATT_Splash_Sound: ['fish', 'seal', 'reefFish', 'blowfish', 'shrimp', 'jellyfish', 'squid', 'dolphin', 'octopus', 'whale', 'frog'],
   ATT_Magic_Sound: ['spirit', 'ghost', 'butterfly', 'phoenix', 'king', 'fairy', 'greatSpirit'],
 };
 local attackSounds = { [species]: sound for sound in std.objectFields(kSpeciesBySound) for species in kSpeciesBySound[sound] };
@@ -82,16 +82,16 @@ local pet(id, name, species, stars, elements, intro, dye=null, wears=[], rideabl
 
   // 精灵洞穴: crystal caves, where the spirits live.
   pet(20040, '回音蝠', 'bat', 2, [0, 0, 2, 8], '靠歌声认路，可惜总是跑调。'),
-  pet(20041, '苔背龙', 'sauropod', 3, [8, 2, 0, 0], '性情温顺，谁都可以骑上它的背。', 'green', ['leaf'], rideable=true),
+  pet(20041, '苔背龙', 'sauropod', 3, [8, 2, 0, 0], '性情温顺，背上长满了柔软的青苔。', 'green', ['leaf'], rideable=true),
   pet(20042, '清泉龙', 'sauropod', 3, [2, 8, 0, 0], '住在地下湖边，长脖子用来探路。', 'blue', ['drop'], rideable=true),
   pet(20043, '暖岩龙', 'sauropod', 3, [2, 0, 8, 0], '背上总是暖烘烘的，冬天最受欢迎。', 'red', ['flame'], rideable=true),
   pet(20044, '金砂龙', 'sauropod', 3, [2, 0, 0, 8], '走过的地方，会留下闪亮的金砂。', 'gold', ['star'], rideable=true),
   pet(20045, '紫晶龙', 'sauropod', 3, [5, 0, 5, 0], '以水晶为食，在黑暗里微微发光。', 'violet', ['gem'], rideable=true),
-  pet(20046, '地精灵', 'spirit', 3, [10, 0, 0, 0], '大地孕育的精灵，用坚实的身躯守护伙伴。', 'green'),
-  pet(20047, '水精灵', 'spirit', 3, [0, 10, 0, 0], '清泉孕育的精灵，带来源源不绝的生命力。', 'blue'),
-  pet(20048, '风精灵', 'spirit', 3, [0, 0, 0, 10], '微风孕育的精灵，身手比谁都敏捷。', 'gold'),
-  pet(20049, '火精灵', 'spirit', 3, [0, 0, 10, 0], '火焰孕育的精灵，小小身体里满是斗志。', 'red'),
-  pet(20050, '雷精灵', 'spirit', 3, [0, 0, 5, 5], '风与火相撞时诞生，摸一下头发就会竖起来。', 'violet'),
+  pet(20046, '地精灵', 'spirit', 3, [10, 0, 0, 0], '大地孕育的精灵，用坚实的身躯守护伙伴。', 'green', rideable=true),
+  pet(20047, '水精灵', 'spirit', 3, [0, 10, 0, 0], '清泉孕育的精灵，带来源源不绝的生命力。', 'blue', rideable=true),
+  pet(20048, '风精灵', 'spirit', 3, [0, 0, 0, 10], '微风孕育的精灵，身手比谁都敏捷。', 'gold', rideable=true),
+  pet(20049, '火精灵', 'spirit', 3, [0, 0, 10, 0], '火焰孕育的精灵，小小身体里满是斗志。', 'red', rideable=true),
+  pet(20050, '雷精灵', 'spirit', 3, [0, 0, 5, 5], '风与火相撞时诞生，摸一下头发就会竖起来。', 'violet', rideable=true),
   pet(20051, '幽光蛛', 'spider', 3, [6, 0, 0, 4], '织出的网会发光，是洞穴里的路灯。', 'violet'),
   pet(20052, '洞穴幽灵', 'ghost', 3, [0, 4, 0, 6], '举着一团小火，其实只是想找人玩。', wears=['flame']),
 
@@ -187,6 +187,7 @@ local pet(id, name, species, stars, elements, intro, dye=null, wears=[], rideabl
   pet(20199, '赤霞飞虎', 'tiger', 5, [0, 0, 7, 3], '披着晚霞出巡，百兽纷纷低头。', 'red', ['wings'], rideable=true),
   pet(20200, '紫宸飞虎', 'tiger', 5, [5, 0, 5, 0], '镇守星宫大门的神兽。', 'violet', ['wings'], rideable=true),
   pet(20201, '光明之影', 'ghost', 5, [0, 0, 5, 5], '光明精灵王落下的影子，一直独来独往。', 'gold', ['halo']),
+  pet(20202, '黑蛙', 'frog', 5, [4, 6, 0, 0], '精灵废墟的住客，一跳就能越过城墙。', 'night', rideable=true),
   pet(20206, '鲁比', 'cat', 5, [0, 0, 8, 2], '头顶红宝石的灵猫，只在庆典时露面。', 'red', ['gem']),
   pet(20207, '孤光鸮', 'owl', 5, [0, 4, 0, 6], '独自守着一颗星，守了一千年。', 'gold', ['star']),
   pet(20211, '捣药玉兔', 'rabbit', 5, [4, 6, 0, 0], '从月宫溜下来，身上带着桂花香。', 'gold', ['moon']),

@@ -112,7 +112,7 @@ local mane(c, dye) =
   shape(flames, c.dark) + pen.moved(44, 40, 0.76, pen.patch(flames, c.light));
 
 {
-  spirit: { gait: 'hop', size: 170, limbs: spiritLimbs },
+  spirit: { gait: 'hop', size: 170, back: [124, 134], limbs: spiritLimbs },
 
   greatSpirit: {
     gait: 'fly',
@@ -156,6 +156,22 @@ local mane(c, dye) =
       limb('head', [152, 156], 2, [95, 28, 114, 135], 'nod', fairyHead),
       limb('wand', [168, 170], 1, [160, 116, 88, 84], 'strike', function(c, dye)
         pen.rod('M196 192L224 142', '#e9c58a', 3) + pen.rod('M168 170Q182 184 200 184', '#ffe8d0', 8) + pen.glow(226, 138, 22, '#fff3a0') + pen.sparkle(226, 138, 17, kGold) + pen.sparkle(226, 138, 9)),
+    ],
+  },
+
+  frog: {
+    gait: 'hop',
+    size: 200,
+    back: [112, 164],
+    limbs: [
+      limb('body', [150, 274], 0, [40, 92, 228, 192], null, function(c, dye)
+        pen.rod('M214 226L224 268H244', c.dark, 14) + oval(220, 126, 23, 25, c.mid)
+        + shape('M62 246Q58 172 138 156Q158 126 206 132Q262 146 260 186Q250 256 170 270Q80 278 62 246z', c.mid)
+        + pen.patch('M252 200Q236 254 170 266Q150 226 182 204Q220 214 252 200z', c.light)
+        + pen.spot(116, 180, 10, 7, c.dark) + pen.spot(142, 192, 7, 5, c.dark) + pen.line('M176 184Q216 208 257 186', width=kLine)
+        + oval(172, 132, 27, 28, c.mid) + pen.spot(175, 132, 19, 20, kGold) + pen.eye(178, 132, 14, c.dark)
+        + pen.spot(224, 120, 14, 14, kGold) + pen.eye(227, 120, 10, c.dark) + pen.blush(166, 178, 11)
+        + oval(92, 236, 46, 36, c.mid) + pen.rod('M76 270H136', c.mid, 13) + pen.rod('M166 224L174 270H198', c.mid, 14), 'root'),
     ],
   },
 
