@@ -6,6 +6,7 @@
 
 #include "baker/files.h"
 #include "baker/picture.h"
+#include "baker/sound/sound.h"
 
 namespace vaxo::baker {
 namespace {
@@ -25,6 +26,10 @@ void writePicture(const fs::path& file, const nlohmann::json& svg) {
 
 void writeJson(const fs::path& file, const nlohmann::json& value) { writeFile(file, value.dump()); }
 
+void writeSound(const fs::path& file, const nlohmann::json& score) {
+  writeFile(file, renderSound(score));
+}
+
 struct OutputKind {
   std::string_view extension;
   void (*write)(const fs::path& file, const nlohmann::json& value);
@@ -32,6 +37,7 @@ struct OutputKind {
 
 constexpr OutputKind kOutputKinds[] = {
     {".png", writePicture},
+    {".wav", writeSound},
     {".json", writeJson},
     {".ExportJson", writeJson},
 };
