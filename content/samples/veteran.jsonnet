@@ -5,7 +5,8 @@ local pets = import '../tables/pets.libsonnet';
 local kFrontierMap = 1018;
 local kTeamSize = 5;
 
-local wildPets = [pet.id for pet in pets if pet.home != 0];
+// Few enough kinds that the handbook keeps some gaps.
+local wildPets = [pet.id for pet in pets if pet.home != 0][:75];
 local stock(ids, count) = [[id, count] for id in ids];
 
 {
@@ -37,6 +38,7 @@ local stock(ids, count) = [[id, count] for id in ids];
     map: 1015,
     winrate: 100,
     bossgift: 30 - (kFrontierMap - 1001),
+    activity: 'exriding',
     fid: '1',
     familyName: '星火部落',
     skills: [[50001 + index, 1 + index % 6] for index in std.range(0, 11)],

@@ -78,6 +78,7 @@ int certificateFor(int pet, const Tables& tables) {
 
 Json tradePetsForCertificate(Request& request) {
   Role& role = request.role;
+  require(role.activity.find("exriding") != std::string::npos, "活动尚未开启");
   const int qzid = request.form.integer("qzid");
   const int certificate = certificateFor(qzid, request.tables);
   std::vector<Pet> idle;
