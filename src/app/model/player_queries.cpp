@@ -13,7 +13,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kDefaultLook = 901;
 constexpr int kFirstMap = 1001;
 constexpr int kLastMap = 1021;
 constexpr int kFirstHandbookPet = 20001;
@@ -28,7 +27,8 @@ constexpr std::array kPetSlots{&RoleFields::onridepet, &RoleFields::onfightpet1,
 
 RoleLook Player::getRoleLook() const {
   const Pet* mount = petIn(PetSlot::kRiding);
-  return {roleImageId.value_or(kDefaultLook), mount ? std::optional(mount->QZID) : std::nullopt};
+  return {roleImageId.value_or(kDefaultRoleLook),
+          mount ? std::optional(mount->QZID) : std::nullopt};
 }
 
 std::string Player::getRoleIconImage(std::optional<int> look) const {

@@ -11,7 +11,6 @@ namespace vaxo {
 namespace {
 
 constexpr int kLastRewardedRank = 50000;
-constexpr int kDefaultRoleLook = 901;
 
 template <class Row>
 const Row* find(const std::map<int, Row>& table, int id) {

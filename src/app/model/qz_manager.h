@@ -15,6 +15,9 @@ namespace vaxo {
 
 struct StaticTables;
 
+/// The look of a role that has none, or an unknown one.
+inline constexpr int kDefaultRoleLook = 901;
+
 /// The names of islands 1 to 7.
 inline constexpr std::array<std::string_view, 7> kIslandNames{
     "南岛", "北岛", "吉鲁岛", "精灵洞穴", "波拉岛", "天空岛", "伊甸园"};

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/animation/skeleton_reader.h"
-#include "engine/core/diagnostics.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -16,7 +15,6 @@ bool ArmatureLibrary::load(std::string_view path) {
   auto skeleton = readSkeleton(*document);
   if (!skeleton) {
     log::warn("The animation {} is broken: {}", path, skeleton.error());
-    reportMissing(std::string(path));
     return false;
   }
   const std::string name = skeleton->name;
