@@ -57,7 +57,8 @@ TEST_F(BakerTest, PutsEachKindOfSourceInItsPlace) {
 
 TEST_F(BakerTest, DrawsAnEmojiSequenceAsOneGlyphOfItsOwn) {
   std::set<std::string> pictures;
-  for (const std::string& text : {drawing(""), emoji("🐻"), emoji("🐻‍❄️"), emoji("❄️")}) {
+  for (const std::string& text :
+       {drawing(""), emoji("🐻"), emoji("🐻‍❄️"), emoji("❄️")}) {
     source("art/icon.jsonnet", text);
     EXPECT_THAT(run().errors, IsEmpty());
     pictures.insert(baked("icon.png"));
