@@ -42,13 +42,13 @@ local gaits = {
   /// a bone whose name holds "shadow" or "white".
   bones(feet, size, gait)::
     local effect(name, part, x, z=30) =
-      rig.bone(name, [0, 0], part, z=z, opacity=0, scale=size / 220) { placedAt: [feet[0] + x * size, feet[1] - size * 0.48] };
+      rig.bone(name, [0, 0], part, z=z, opacity=0, scale=size / 220) { placedAt: [feet[0] + x, feet[1] - size * 0.48] };
     [
       rig.bone('shadow', [0, 0], shadow, z=-30, scale=size / 200) { placedAt: [feet[0], feet[1] - 3] },
       rig.bone('root', feet) { placedAt: [feet[0], feet[1] - gaits[gait].hover] },
-      effect('whiteStrike', strike, 0.9),
+      effect('whiteStrike', strike, size / 2 + 90),
       effect('whiteBurst', burst, 0),
-      effect('whiteFlame', flame, 0.4),
+      effect('whiteFlame', flame, size * 0.4),
     ],
 
   /// The five movements. `limbs` may add tracks under the keys idle, attack, hurt, trans and fire.

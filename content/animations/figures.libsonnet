@@ -34,5 +34,5 @@ local capitalised(word) = std.char(std.codepoint(word[0]) - 32) + std.substr(wor
   /// The PLAYER_ANIMATION rows. Each look poses on a mount of its own while a role is created.
   roles:
     local look(id, mount) = { normal: 'Role_' + id, ride: $.riding(mount).path, index: $.riding(mount).index };
-    { '900': look(900, 20039), '901': look(901, 20133), '902': look(902, 20217), '903': look(903, 20041) },
+    { '900': look(900, 20039), '901': look(901, 20131), '902': look(902, 20217), '903': look(903, 20041) },
 }

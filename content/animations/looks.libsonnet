@@ -159,8 +159,8 @@ local tracks(byLimb) = { [name + kSuffix]: byLimb[name] for name in std.objectFi
     }),
     attack: tracks({
       body: { rotation: rig.keys(attackTimes, [0, -8, 12, 10, 0]) },
-      weaponArm: { rotation: rig.keys(attackTimes, [0, -55, 15, 20, 0]) },
-      weapon: { rotation: rig.keys(attackTimes, [0, 25, 45, 45, 0]) },
+      weaponArm: { rotation: rig.keys(attackTimes, [0, -55, 4, 10, 0]) },
+      weapon: { rotation: rig.keys(attackTimes, [0, 25, 28, 28, 0]) },
       nearArm: { rotation: rig.keys(attackTimes, [0, -25, 50, 45, 0]) },
     }),
     hurt: tracks({
