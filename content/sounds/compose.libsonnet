@@ -52,7 +52,7 @@ local repeated(symbol, count) = std.join('', std.makeArray(count, function(_) sy
   // Played once, from the given bar.
   tune(instrument, notes, from=0, gain=1):: self.part(instrument, notes, gain, 0.1) { from: from, until: 0 },
 
-  pad(gain=0.16, stepsPerBar=8):: self.part(band.strings, '3+4+5' + repeated(' .', stepsPerBar - 1), gain, 0.3),
+  pad(gain=0.16, stepsPerBar=8):: self.part(band.strings, '3+4+5' + repeated(' .', stepsPerBar - 1), gain, 0.12),
   bass(notes, gain=0.55):: self.part(band.bass, notes, gain),
   shaker(notes, gain=0.07):: self.part(band.shaker, notes, gain, 0.5),
 }

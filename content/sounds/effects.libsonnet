@@ -66,7 +66,7 @@ local thud = band.drum { bend: 16, release: 0.18 };
     layer(band.steelPan { release: 0.25 }, '- - - E4+B4', 0.3),
     layer(burst(0.05), '- - - E5', 0.5),
   ], 0.2),
-  // Fire.
+  // Fire and lightning.
   SkillSound_2: effect(0.05, -21, [
     layer(whoosh(25, 0.12, 1.2) { release: 0.3 }, 'G3 . . . . .'),
     layer(burst(0.006, 3), '- - C7 - G6 D7? - A6 - - C7? - G6?', 0.9, 0.3),
@@ -81,11 +81,12 @@ local thud = band.drum { bend: 16, release: 0.18 };
     layer(whoosh(30, 0.18, 9) { vibrato: 3, vibratoRate: 7, release: 0.25 }, 'C5 . . . .', pan=-0.4),
     layer(whoosh(-25, 0.15, 6) { release: 0.25 }, '- - A6 . . .', 0.6, 0.4),
   ], 0.2),
-  // Falling rock.
-  SkillSound_5: effect(0.06, -20, [
-    layer(thud, 'G2 - C2 . - E2? - D2?'),
-    layer(burst(0.07, 1), 'C4? - G3 - - E4? - C4?', 0.7),
-  ], 0.2),
+  // Gathering strength.
+  SkillSound_5: effect(0.09, -21, [
+    layer(thud, 'G2 - - C3'),
+    layer(band.horn { attack: 0.02, release: 0.2 }, 'G3 C4 E4 C4+G4+C5 . .', 0.6),
+    layer(whoosh(55, 0.2), 'C5 . .', 0.15),
+  ], 0.25),
   // A blessing.
   SkillSound_6: effect(0.06, -21, [
     layer(band.harp { release: 0.5 }, 'F4 A4 C5 F5 G5 A5 C6'),
