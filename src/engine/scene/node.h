@@ -152,6 +152,10 @@ class Node : public Owner {
     invalidate();
   }
 
+  /// Makes a data member part of this node, which renders it in `draw`. A part stands in this
+  /// node's coordinates but is no child: lookups, touches and readers of the screen pass it by.
+  void attachPart(Node& part) { part.parent_ = this; }
+
   /// While this is on, `onFrame` is called with the seconds since its last call: in every frame
   /// while the node is shown, and some ten times a second while it isn't.
   void setAnimating(bool animating);
