@@ -125,10 +125,15 @@ constexpr std::pair<std::string_view, std::string_view> LAYOUT_FILE[] = {
 
 }  // namespace
 
-std::string getLayoutFile(std::string_view key) {
+std::optional<std::string> findLayoutFile(std::string_view key) {
   for (const auto& [rowKey, file] : LAYOUT_FILE) {
     if (rowKey == key) return PAGE_FOLDER_PATH + std::string(file) + FILEEXTENDS;
   }
+  return std::nullopt;
+}
+
+std::string getLayoutFile(std::string_view key) {
+  if (auto file = findLayoutFile(key)) return std::move(*file);
   throw ProgrammingError("no layout has the key " + std::string(key));
 }
 

@@ -90,6 +90,12 @@ std::unique_ptr<Armature> effectArmature(std::string_view name) {
   return std::make_unique<Armature>(name);
 }
 
+std::unique_ptr<Armature> getGodEquipAction() {
+  auto glow = effectArmature("EquipmentLight_Animation");
+  glow->play("EquipmentLight_Animation");
+  return glow;
+}
+
 void centreFigure(Node& figure, Size box, float factor, Facing facing) {
   place(figure, box, figure.scale().y * factor, facing);
 }

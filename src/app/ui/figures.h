@@ -33,6 +33,8 @@ std::unique_ptr<CusArmature> darkKingFigure();
 
 /// The armature of "animation/other/NAME/NAME.ExportJson", not yet playing.
 std::unique_ptr<Armature> effectArmature(std::string_view name);
+/// The glow over the icon of a god-level piece, playing.
+std::unique_ptr<Armature> getGodEquipAction();
 
 enum class Facing { kRight, kLeft };
 

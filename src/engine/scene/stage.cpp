@@ -16,7 +16,9 @@ Scene::Scene(std::string name) : Node(canvasSize()) { setName(std::move(name)); 
 
 Stage::Stage(Size canvas) : canvas_(canvas), scene_(std::make_unique<Scene>("")) {}
 
-Stage::~Stage() {
+Stage::~Stage() { clear(); }
+
+void Stage::clear() {
   replaceScene(std::make_unique<Scene>(""));
   freeRemovedNodes();
 }

@@ -24,6 +24,8 @@ class Stage : public Service<Stage> {
   Scene& scene() const { return *scene_; }
   /// The new scene runs at once. A fade only concerns the picture, which goes through black.
   void replaceScene(std::unique_ptr<Scene> scene, Transition transition = Transition::kNone);
+  /// Leaves the running scene for an empty one and frees it. No node's code may be running.
+  void clear();
 
   // Input, in canvas points.
 

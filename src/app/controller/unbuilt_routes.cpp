@@ -1,0 +1,88 @@
+// The routes whose pages don't exist yet.
+
+#include "app/controller/main_scene_view.h"
+#include "app/my_app.h"
+#include "app/routes.h"
+#include "app/ui/tab_page.h"
+
+namespace vaxo::routes {
+namespace {
+
+std::nullptr_t notYetOpen() {
+  app->showNotic("暂未开放");
+  return nullptr;
+}
+
+}  // namespace
+
+// Login.
+
+std::unique_ptr<Scene> makeLoginScene() { return std::make_unique<Scene>("LoginScene"); }
+void openSettings() { notYetOpen(); }
+void openNoticeBoard() { notYetOpen(); }
+bool hasUnseenNotice() { return false; }
+
+// The main scene and the hub.
+
+std::unique_ptr<MainSceneView> makeMainScene() { return notYetOpen(); }
+std::unique_ptr<TabPage> makeMainPage() { return notYetOpen(); }
+void openOfflineGains(const Json&, Callback) {}
+void openQuickFightMenu() { notYetOpen(); }
+
+// Battle.
+
+std::unique_ptr<TabPage> makeBattlePage() { return nullptr; }
+
+// The world map.
+
+void openWorldMap() { notYetOpen(); }
+
+// Arena, hundred-opponent challenge and leaderboards.
+
+std::unique_ptr<TabPage> makePvPPage() { return notYetOpen(); }
+std::unique_ptr<TabPage> makeChallenge100pPage() { return notYetOpen(); }
+void openRankList() { notYetOpen(); }
+
+// Equipment.
+
+std::unique_ptr<TabPage> makeEquipmentPage() { return notYetOpen(); }
+std::unique_ptr<TabPage> makeEquipmentBagPage() { return notYetOpen(); }
+void openForge() { notYetOpen(); }
+void openSmelting() { notYetOpen(); }
+
+// Pets and the role's growth.
+
+std::unique_ptr<TabPage> makePetBagPage() { return notYetOpen(); }
+std::unique_ptr<TabPage> makePetAbilityPage() { return notYetOpen(); }
+std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
+std::unique_ptr<TabPage> makePetFuseSplitPage() { return notYetOpen(); }
+std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
+void openHandBookDetail(int, bool, bool) { notYetOpen(); }
+void playRebirthFight(Callback) { notYetOpen(); }
+
+// Family and friends.
+
+std::unique_ptr<TabPage> makeFamilyMainPage() { return notYetOpen(); }
+void openMailbox() { notYetOpen(); }
+
+// Shops and draws.
+
+std::unique_ptr<TabPage> makeShopPage() { return notYetOpen(); }
+std::unique_ptr<TabPage> makeLuckyPage() { return notYetOpen(); }
+void revealSpecialPet() { notYetOpen(); }
+void openHonorShop() { notYetOpen(); }
+
+// Activities and gifts.
+
+void promptSignIn() { notYetOpen(); }
+void promptTimedGift() { notYetOpen(); }
+void openVipPage() { notYetOpen(); }
+void openGiftPage() { notYetOpen(); }
+void openActivityPage(int) { notYetOpen(); }
+void openActivityIntro() { notYetOpen(); }
+bool getPageVisible() { return false; }
+bool getPageFiveStarsVisible() { return false; }
+void openDefendWar() { notYetOpen(); }
+void openChristmas() { notYetOpen(); }
+
+}  // namespace vaxo::routes

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/json.h"
+#include "engine/core/result.h"
+
+namespace vaxo {
+
+class MainSceneView;
+class Scene;
+class TabPage;
+
+/// How one feature opens another's screens without including it. Each function is defined by the
+/// feature that it leads to or, while that has no page yet, in unbuilt_routes.cpp.
+namespace routes {
+
+// Shared dialogs.
+
+/// A message box with one button.
+void showMessage(const std::string& text);
+
+// Login.
+
+std::unique_ptr<Scene> makeLoginScene();
+void openSettings();
+void openNoticeBoard();
+/// Whether one of the announcements has not been looked at.
+bool hasUnseenNotice();
+
+// The main scene and the hub. A tab page that is null doesn't exist yet.
+
+std::unique_ptr<MainSceneView> makeMainScene();
+std::unique_ptr<TabPage> makeMainPage();
+/// Shows the answer to "back"; `closed` runs when the player has dismissed it.
+void openOfflineGains(const Json& gains, Callback closed);
+void openQuickFightMenu();
+
+// Battle.
+
+std::unique_ptr<TabPage> makeBattlePage();
+
+// The world map.
+
+void openWorldMap();
+
+// Arena, hundred-opponent challenge and leaderboards.
+
+std::unique_ptr<TabPage> makePvPPage();
+std::unique_ptr<TabPage> makeChallenge100pPage();
+void openRankList();
+
+// Equipment.
+
+std::unique_ptr<TabPage> makeEquipmentPage();
+std::unique_ptr<TabPage> makeEquipmentBagPage();
+void openForge();
+void openSmelting();
+
+// Pets and the role's growth.
+
+std::unique_ptr<TabPage> makePetBagPage();
+std::unique_ptr<TabPage> makePetAbilityPage();
+std::unique_ptr<TabPage> makePetHandBookPage();
+std::unique_ptr<TabPage> makePetFuseSplitPage();
+std::unique_ptr<TabPage> makeTransmigrationPage();
+void openHandBookDetail(int qzid, bool got, bool hideMapButton);
+/// The cut-scene after a won rebirth fight; `reborn` runs once the player has gone through with it.
+void playRebirthFight(Callback reborn);
+
+// Family and friends.
+
+std::unique_ptr<TabPage> makeFamilyMainPage();
+void openMailbox();
+
+// Shops and draws.
+
+std::unique_ptr<TabPage> makeShopPage();
+std::unique_ptr<TabPage> makeLuckyPage();
+void revealSpecialPet();
+void openHonorShop();
+
+// Activities and gifts.
+
+/// As one of the day's prompts, over the scene.
+void promptSignIn();
+void promptTimedGift();
+void openVipPage();
+void openGiftPage();
+/// The benefits: on list 1, 2 or 3, or with 0 on the first that has rows.
+void openActivityPage(int list = 0);
+void openActivityIntro();
+/// Whether the activity hub has anything for the role, and whether that is the rating prompt.
+bool getPageVisible();
+bool getPageFiveStarsVisible();
+void openDefendWar();
+void openChristmas();
+
+}  // namespace routes
+}  // namespace vaxo

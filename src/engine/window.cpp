@@ -1,0 +1,256 @@
+#include "engine/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string_view>
+
+#include "engine/platform.h"
+#include "engine/render/library_handles.h"
+
+namespace vaxo {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+/// Motion that nobody sees only has to end about on time.
+constexpr double kUnseenFrameSeconds = 0.1;
+constexpr double kNetworkPollSeconds = 0.01;
+constexpr double kLongestSleep = 1;
+/// Leaves room for the title bar and the desktop's panels.
+constexpr float kShareOfDisplay = 0.94f;
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool videoDriverIs(std::string_view name) { return name == SDL_GetCurrentVideoDriver(); }
+
+/// As large as the display allows, but not beyond one point per unit on an ordinary one.
+float openingScale(Size canvas) {
+  constexpr float kOrdinaryDisplayHeight = 1200;
+  SDL_Rect display{};
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return 1;
+  return std::min(display.h * kShareOfDisplay / canvas.height,
+                  std::max(1.f, display.h / kOrdinaryDisplayHeight));
+}
+
+std::optional<EditKey> editKeyOf(SDL_Keycode key) {
+  constexpr std::pair<SDL_Keycode, EditKey> kKeys[] = {
+      {SDLK_BACKSPACE, EditKey::kBackspace}, {SDLK_DELETE, EditKey::kDelete},
+      {SDLK_LEFT, EditKey::kLeft},           {SDLK_RIGHT, EditKey::kRight},
+      {SDLK_HOME, EditKey::kHome},           {SDLK_END, EditKey::kEnd},
+      {SDLK_RETURN, EditKey::kEnter},        {SDLK_KP_ENTER, EditKey::kEnter},
+  };
+  for (const auto& [code, editKey] : kKeys) {
+    if (code == key) return editKey;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Window>> Window::open(Platform& platform, const std::string& title) {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure(SDL_GetError());
+  if (videoDriverIs("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return failure("there is no display");
+  }
+  // X11 takes the changed pixels directly, which spares loading a graphics driver.
+  if (videoDriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+  const Size canvas = canvasSize();
+  const float scale = openingScale(canvas);
+  SDL_Window* window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+      static_cast<int>(canvas.width * scale), static_cast<int>(canvas.height * scale),
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return failure(std::move(reason));
+  }
+  SDL_SetWindowMinimumSize(window, static_cast<int>(canvas.width / 4),
+                           static_cast<int>(canvas.height / 4));
+  SDL_StopTextInput();
+  return std::unique_ptr<Window>(new Window(platform, window));
+}
+
+Window::~Window() {
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::run() {
+  fitCanvas();
+  double lastFrame = steadySeconds();
+  while (!platform_.quitRequested()) {
+    SDL_Event event;
+    bool hasEvent =
+        SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(secondsToSleep() * 1000)));
+
+    // Time moves first, so that what the input starts doesn't inherit the time slept.
+    const double now = steadySeconds();
+    platform_.advance(now - std::exchange(lastFrame, now));
+    for (; hasEvent; hasEvent = SDL_PollEvent(&event)) runGuarded([&] { handle(event); });
+    followFocus();
+
+    if (!platform_.inBackground() && now - lastDrawn_ >= kFrameSeconds) {
+      lastDrawn_ = now;
+      present();
+    }
+  }
+}
+
+double Window::secondsToSleep() const {
+  const Stage& stage = Stage::current();
+  const Stage::Motion motion = stage.motion();
+  double sleep = Scheduler::current().secondsUntilNext().value_or(kLongestSleep);
+  if (HttpClient::current().busy()) sleep = std::min(sleep, kNetworkPollSeconds);
+  if (motion != Stage::Motion::kNone) sleep = std::min(sleep, kUnseenFrameSeconds);
+
+  const bool hasNews = exposed_ || stage.changed() || motion == Stage::Motion::kSeen;
+  if (hasNews && !platform_.inBackground()) {
+    sleep = std::min(sleep, lastDrawn_ + kFrameSeconds - steadySeconds());
+  }
+  return std::clamp(sleep, 0.0, kLongestSleep);
+}
+
+void Window::handle(const SDL_Event& event) {
+  Stage& stage = Stage::current();
+  switch (event.type) {
+    case SDL_QUIT:
+      return platform_.quit();
+    case SDL_WINDOWEVENT:
+      return handleWindowEvent(event);
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      touching_ = true;
+      return stage.touchDown(toCanvas(event.button.x, event.button.y));
+    case SDL_MOUSEMOTION:
+      if (touching_) stage.touchMove(toCanvas(event.motion.x, event.motion.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !std::exchange(touching_, false)) return;
+      return stage.touchUp(toCanvas(event.button.x, event.button.y));
+    case SDL_MOUSEWHEEL:
+      return stage.wheel(toCanvas(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_KEYDOWN:
+      return handleKey(event);
+    case SDL_TEXTINPUT:
+      if (auto* target = stage.focus()) target->onTextInput(event.text.text);
+      return;
+    case SDL_TEXTEDITING:
+      if (auto* target = stage.focus()) target->onComposition(event.edit.text);
+      return;
+    default:
+      return;
+  }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (!platform_.inBackground()) platform_.enterBackground();
+      return;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (platform_.inBackground()) platform_.enterForeground();
+      exposed_ = true;
+      return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return fitCanvas();
+    case SDL_WINDOWEVENT_EXPOSED:
+      exposed_ = true;
+      return;
+    default:
+      return;
+  }
+}
+
+void Window::handleKey(const SDL_Event& event) {
+  const SDL_Keycode key = event.key.keysym.sym;
+  TextTarget* target = Stage::current().focus();
+  if (key == SDLK_ESCAPE) {
+    // As on a phone, the back key first puts the keyboard away.
+    if (target) return Stage::current().setFocus(nullptr);
+    if (!event.key.repeat) platform_.pressBackKey();
+    return;
+  }
+  if (!target) return;
+
+  const bool withControl = event.key.keysym.mod & KMOD_CTRL;
+  if (withControl && key == SDLK_v) {
+    const std::unique_ptr<char, Releaser<SDL_free>> pasted(SDL_GetClipboardText());
+    if (pasted) target->onTextInput(pasted.get());
+  } else if (withControl && key == SDLK_a) {
+    target->onEditKey(EditKey::kSelectAll);
+  } else if (const auto editKey = editKeyOf(key)) {
+    target->onEditKey(*editKey);
+  }
+}
+
+void Window::followFocus() {
+  const TextTarget* target = Stage::current().focus();
+  if ((target != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (!target) return SDL_StopTextInput();
+
+  // The input method puts its candidates beside this rectangle.
+  const Rect box = target->worldRect();
+  const auto units = [this](float pixels) { return static_cast<int>(pixels / pixelsPerUnit_); };
+  const SDL_Rect place{units(left_ + box.x * density_),
+                       units(top_ + (canvasSize().height - box.top()) * density_),
+                       units(box.width * density_), units(box.height * density_)};
+  SDL_StartTextInput();
+  SDL_SetTextInputRect(&place);
+}
+
+void Window::fitCanvas() {
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  int widthInUnits = 1;
+  SDL_GetWindowSize(window_, &widthInUnits, nullptr);
+  pixelsPerUnit_ = static_cast<float>(surface->w) / widthInUnits;
+
+  const Size canvas = canvasSize();
+  density_ = std::min(surface->w / canvas.width, surface->h / canvas.height);
+  Compositor& compositor = platform_.compositor();
+  compositor.resize(canvas, density_);
+  left_ = (surface->w - compositor.screen().width()) / 2;
+  top_ = (surface->h - compositor.screen().height()) / 2;
+  Stage::current().invalidate();
+  exposed_ = true;
+}
+
+void Window::present() {
+  std::vector<PixelRect> changed = platform_.draw();
+  const bool whole = std::exchange(exposed_, false);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || (changed.empty() && !whole)) return;
+
+  const Bitmap& screen = platform_.compositor().screen();
+  if (whole) {
+    SDL_FillRect(surface, nullptr, 0);
+    changed = {screen.bounds()};
+  }
+  const SdlSurface picture = opaqueSdlView(screen);
+  std::vector<SDL_Rect> places;
+  for (const PixelRect& part : changed) {
+    const SDL_Rect from{part.x, part.y, part.width, part.height};
+    places.push_back({left_ + part.x, top_ + part.y, part.width, part.height});
+    SDL_BlitSurface(picture.get(), &from, surface, &places.back());
+  }
+  if (whole) places = {{0, 0, surface->w, surface->h}};
+  SDL_UpdateWindowSurfaceRects(window_, places.data(), static_cast<int>(places.size()));
+}
+
+Vec2 Window::toCanvas(int x, int y) const {
+  return {(x * pixelsPerUnit_ - left_) / density_,
+          canvasSize().height - (y * pixelsPerUnit_ - top_) / density_};
+}
+
+}  // namespace vaxo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/result.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace vaxo {
+
+class Platform;
+
+/// Shows the platform in a desktop window, in real time. The mouse is the finger, Esc the back key,
+/// and a minimised window is the background. The canvas keeps its shape at any window size.
+class Window {
+ public:
+  /// Fails when there is no display.
+  static Result<std::unique_ptr<Window>> open(Platform& platform, const std::string& title);
+  ~Window();
+
+  /// Runs frames until the window is closed or the program quits. Between them it sleeps for as
+  /// long as nothing is due.
+  void run();
+
+ private:
+  Window(Platform& platform, SDL_Window* window) : platform_(platform), window_(window) {}
+
+  double secondsToSleep() const;
+  void handle(const SDL_Event& event);
+  void handleWindowEvent(const SDL_Event& event);
+  void handleKey(const SDL_Event& event);
+  void followFocus();
+  void fitCanvas();
+  void present();
+  Vec2 toCanvas(int x, int y) const;
+
+  Platform& platform_;
+  SDL_Window* window_;
+  /// Pixels per point, and per unit of the window's own coordinates.
+  float density_ = 1;
+  float pixelsPerUnit_ = 1;
+  /// The canvas's top left in the window, in pixels.
+  int left_ = 0;
+  int top_ = 0;
+  bool exposed_ = true;
+  bool touching_ = false;
+  double lastDrawn_ = 0;
+};
+
+}  // namespace vaxo

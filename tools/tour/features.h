@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace vaxo {
+
+class Tour;
+
+// Each is defined in the file of its name.
+
+void tourSharedUi(Tour& tour);
+
+struct TourFeature {
+  std::string_view name;
+  void (*visit)(Tour&);
+};
+
+inline constexpr TourFeature kTourFeatures[] = {
+    {"shared_ui", tourSharedUi},
+};
+
+}  // namespace vaxo
