@@ -7,6 +7,7 @@
 #include "app/my_app.h"
 #include "app/progress_marks.h"
 #include "app/routes.h"
+#include "app/ui/guide_mask.h"
 #include "engine/core/log.h"
 #include "engine/platform.h"
 
@@ -55,6 +56,7 @@ void GameLogic::release() {
   const auto session = std::exchange(app->game_logic, nullptr);
   if (!session) return;
   session->dropCallbacks();
+  GuideMask::releaseSelf();
   app->player.reset();
   app->hideMsgStr = false;
   app->showLast = false;
@@ -62,7 +64,7 @@ void GameLogic::release() {
 }
 
 void GameLogic::start(const Json& roleRecord) {
-  app->guidType.reset();
+  GuideMask::releaseSelf();
   app->im.load(roleRecord["urid"].text(), roleRecord["name"].text(),
                Settings::current().getString("SCID"));
   updatePlayerData(roleRecord, false);
