@@ -13,8 +13,8 @@ namespace vaxo {
 ///
 ///     [fontColor=ffff99 fontSize=23]text[/fontColor][image=path.png scale=0.5][/image]
 ///
-/// A run closes with the name of its first attribute; `fontName` is the fifth. In its text "%%"
-/// stands for "%". Every "*" shows as "x".
+/// A run may also give a `fontName`, and closes with the name of its first attribute. In its text
+/// "%%" stands for "%". Every "*" shows as "x".
 using RichMarkup = std::string;
 
 struct RichRun {

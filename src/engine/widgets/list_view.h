@@ -41,6 +41,7 @@ class ListView : public ScrollView {
     return added;
   }
   void removeItem(int index);
+  /// The scroll position stays, for a `reload` after the list is filled again to keep or reset.
   void removeAllItems();
 
   /// Builds only the rows in view and recycles those that leave it, from the next `reload` on.
