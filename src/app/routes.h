@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/model/reward_entry.h"
 #include "engine/core/json.h"
 #include "engine/core/result.h"
 
@@ -44,6 +46,10 @@ std::unique_ptr<TabPage> makeBattlePage();
 // The world map.
 
 void openWorldMap();
+/// The report of a map boss fight, which was won when there are `rewards`. `adviseQuickFight` runs
+/// when the player follows its advice to take a fast fight.
+void openBossFightReport(const std::optional<Rewards>& rewards, bool overLimit,
+                         Callback adviseQuickFight);
 
 // Arena, hundred-opponent challenge and leaderboards.
 

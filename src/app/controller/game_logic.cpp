@@ -1,6 +1,7 @@
 #include "app/controller/game_logic.h"
 
 #include "app/config/z_order.h"
+#include "app/controller/battle_logic.h"
 #include "app/controller/daily_prompt.h"
 #include "app/controller/role_report.h"
 #include "app/model/player.h"
@@ -56,6 +57,7 @@ void GameLogic::release() {
   const auto session = std::exchange(app->game_logic, nullptr);
   if (!session) return;
   session->dropCallbacks();
+  if (BattleLogic* battle = std::exchange(app->battle, nullptr)) battle->releaseAll();
   GuideMask::releaseSelf();
   app->player.reset();
   app->hideMsgStr = false;
@@ -67,6 +69,7 @@ void GameLogic::start(const Json& roleRecord) {
   GuideMask::releaseSelf();
   app->im.load(roleRecord["urid"].text(), roleRecord["name"].text(),
                Settings::current().getString("SCID"));
+  app->battle = &state<BattleLogic>();
   updatePlayerData(roleRecord, false);
 
   auto scene = routes::makeMainScene();
@@ -79,13 +82,11 @@ void GameLogic::start(const Json& roleRecord) {
 
   Platform::current().APP_ENTER_FOREGROUND_EVENT.connect(*this, [this] { getLeaveGain({}); });
   if (app->SHOWSTORY || app->guidType) {
-    startBattleLoop();
+    app->battle->start();
   } else {
-    getLeaveGain([this] { startBattleLoop(); });
+    getLeaveGain([] { app->battle->start(); });
   }
 }
-
-void GameLogic::startBattleLoop() {}
 
 TabPage* GameLogic::page(TabId tab) const {
   const auto found = pages_.find(tab);
@@ -118,7 +119,7 @@ void GameLogic::ShowPage(TabId tab, bool data) {
 
 void GameLogic::playMusicOf(TabId tab) const {
   if (tab == TabId::battle_page) {
-    app->playBgMusic("battle_normal_music");
+    app->playBgMusic(fightMusic(app->battle->curfight()));
   } else if (tab == TabId::main_page) {
     app->playBgMusic("main_page_music");
   } else if (const MapRow* map = app->qz.getMapConfig(app->player->map)) {

@@ -50,7 +50,6 @@ class GameLogic final : public PlayerHost {
   TabPage* ensurePage(TabId tab);
   void playMusicOf(TabId tab) const;
   void getLeaveGain(Callback done);
-  void startBattleLoop();
 
   void showNotic(const std::string& text) override;
   void showArrNotic(const std::vector<NoticeLine>& lines) override;

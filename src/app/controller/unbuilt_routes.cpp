@@ -36,6 +36,7 @@ std::unique_ptr<TabPage> makeBattlePage() { return nullptr; }
 // The world map.
 
 void openWorldMap() { notYetOpen(); }
+void openBossFightReport(const std::optional<Rewards>&, bool, Callback) { notYetOpen(); }
 
 // Arena, hundred-opponent challenge and leaderboards.
 
