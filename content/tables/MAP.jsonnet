@@ -19,7 +19,8 @@ rows.byId(maps.world + maps.family, function(map) {
   MAXMOBCOUNT: if map.minLevel < 4 then 1 else if map.minLevel < 15 then 2 else 3,
   // Seconds that one fight takes.
   MAXTIME: 10 + 5 * self.MAXMOBCOUNT,
-  RECOMMENDEDPOWER: 100 * map.maxLevel,
+  // The server derives the strength of the boss and the beasts from this, which makes it true.
+  RECOMMENDEDPOWER: 10 * std.round((40 + 70 * map.maxLevel + 0.35 * map.maxLevel * map.maxLevel) / 10),
   PETS: [{ QZID: id } for id in map.pets],
   [if map.bossName != null then 'BOSS']: { NAME: map.bossName, QZID: map.bossPet },
 })

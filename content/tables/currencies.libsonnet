@@ -5,6 +5,7 @@ local kTiers = ['一', '二', '三', '四', '五'];
 local tiers(firstId, name) = [counter(firstId + tier, '%s%s档奖励' % [name, kTiers[tier]]) for tier in std.range(0, 4)];
 
 [
+  counter(90001, '经验'),
   counter(90005, '石币'),
   counter(90006, '背包扩充'),
   counter(90007, '兽栏扩充'),

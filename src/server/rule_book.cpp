@@ -27,8 +27,23 @@ void RuleBook::add(const std::string& path, Json (*rule)(Visit&)) {
   });
 }
 
-void RuleBook::add(const std::string& path, Json (*rule)(Request&)) {
-  addRule(path, [this, rule](Call& call) {
+void RuleBook::add(const std::string& path, Json (*rule)(Request&)) { addRoleRule(path, rule); }
+
+void RuleBook::addExchange(const std::string& id, RoleRule rule) {
+  if (exchanges_.empty()) {
+    addRoleRule("/excinv", [this](Request& request) {
+      const auto found = exchanges_.find(request.form.text("excid"));
+      require(found != exchanges_.end(), "没有这种兑换");
+      return found->second(request);
+    });
+  }
+  if (!exchanges_.emplace(id, std::move(rule)).second) {
+    throw std::logic_error("two rules answer the exchange " + id);
+  }
+}
+
+void RuleBook::addRoleRule(const std::string& path, RoleRule rule) {
+  addRule(path, [this, rule = std::move(rule)](Call& call) {
     const Session session = checkToken(call);
     const auto id = call.roles.ofAccount(session.account, session.sid);
     require(id.has_value(), kNoRoleYet);

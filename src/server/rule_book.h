@@ -48,12 +48,16 @@ struct Request : Call {
 class RuleBook {
  public:
   using Rule = std::function<Json(Call&)>;
+  using RoleRule = std::function<Json(Request&)>;
 
   /// The rule's parameter decides what is checked before it runs: nothing, the token, or the token
   /// and that there is a role.
   void add(const std::string& path, Json (*rule)(Call&));
   void add(const std::string& path, Json (*rule)(Visit&));
   void add(const std::string& path, Json (*rule)(Request&));
+
+  /// Answers "/excinv" for one `excid`, with the list of what the role received.
+  void addExchange(const std::string& id, RoleRule rule);
 
   /// Runs `step` on the caller's role before each of its requests, for what changes with time.
   void beforeEachRequest(void (*step)(Request&)) { preparations_.push_back(step); }
@@ -68,8 +72,10 @@ class RuleBook {
 
  private:
   void addRule(const std::string& path, Rule rule);
+  void addRoleRule(const std::string& path, RoleRule rule);
 
   std::map<std::string, Rule> rules_;
+  std::map<std::string, RoleRule> exchanges_;
   std::vector<void (*)(Request&)> preparations_;
   std::string schema_;
 };

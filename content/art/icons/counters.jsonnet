@@ -13,6 +13,7 @@ local rewardTiers(firstId, colour) = {
 };
 
 local drawings = {
+  Currency_90001: [icon.halo('#ffe27a'), emoji('⭐')],
   Currency_90005: things.coin(shades.gold, svg.text('石', 48, 48, 38, shades.gold[0], shades.gold[2])),
   Currency_90006: expansion('🎒'),
   Currency_90007: expansion('🛖'),

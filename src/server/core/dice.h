@@ -22,6 +22,9 @@ class Dice {
 
   bool percent(double chance) { return real(0, 100) < chance; }
 
+  /// For something that rolls dice of its own.
+  std::uint64_t seed() { return engine_(); }
+
   /// One of `choices`, which must not be empty.
   template <typename Range>
   const auto& pick(const Range& choices) {

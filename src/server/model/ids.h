@@ -8,13 +8,18 @@ inline constexpr int kEvolvedSpecialPet = 20225;
 
 inline constexpr int kIntensifyStone = 30001;
 inline constexpr int kFireStone = 30005;
+inline constexpr int kColourStone = 30007;
 inline constexpr int kPetMeat = 30171;
+inline constexpr int kFirstMagatama = 30176;
 inline constexpr int kFireSeed = 30200;
 inline constexpr int kLuckyCoin = 30201;
 inline constexpr int kGodStone = 30202;
+inline constexpr int kHealingWing = 30204;
 
 /// Ids from here on are marks: held like items, but never shown in the bag.
 inline constexpr int kFirstMark = 40000;
+/// Held while the gift for a beaten map boss waits.
+inline constexpr int kBossGiftMark = 45038;
 
 /// The marks of one-time tasks. The id after each records that its reward was taken.
 inline constexpr int kFirstTask = 60000;
@@ -35,5 +40,8 @@ inline constexpr int kStoneCoins = 90005;
 inline constexpr int kDiamonds = 90019;
 inline constexpr int kHonour = 90021;
 inline constexpr int kLuckValue = 90025;
+
+/// Names the experience in a fight's list of rewards. Nobody holds it; see `gainExp`.
+inline constexpr int kExperience = 90001;
 
 }  // namespace vaxo::server::item

@@ -40,7 +40,13 @@ MapTemplate readMap(int id, const Json& row) {
                   .name = row.at("MAPNAME"),
                   .unlockMark = row.value("UNLOCKMAP", 0),
                   .minLevel = row.at("MINLEVEL"),
-                  .maxLevel = row.at("MAXLEVEL")};
+                  .maxLevel = row.at("MAXLEVEL"),
+                  .leastBeasts = row.at("MINMOBCOUNT"),
+                  .mostBeasts = row.at("MAXMOBCOUNT"),
+                  .fightSeconds = row.at("MAXTIME"),
+                  .recommendedPower = row.at("RECOMMENDEDPOWER"),
+                  .bossMark = row.at("UNFIGHTTAG"),
+                  .nextMap = row.at("NEXTMAP")};
   for (const Json& pet : row.value("PETS", Json::array())) map.pets.push_back(pet.at("QZID"));
   return map;
 }

@@ -49,6 +49,15 @@ struct MapTemplate {
   int minLevel = 1;
   int maxLevel = 1;
   std::vector<int> pets;
+  /// How many beasts attack at once, and how long such a fight takes on the screen.
+  int leastBeasts = 1;
+  int mostBeasts = 1;
+  int fightSeconds = 1;
+  /// The combat power at which the boss can be beaten.
+  int recommendedPower = 0;
+  int bossMark = 0;
+  /// The map that beating the boss opens; 0 for none.
+  int nextMap = 0;
 };
 
 /// The static tables that server and client share. Looking up an id that a table lacks refuses the

@@ -9,6 +9,9 @@ namespace vaxo::server {
 
 void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addBagRules);
+  VAXO_ADD_RULES(addBattleRules);
+  VAXO_ADD_RULES(addHuntRules);
+  VAXO_ADD_RULES(addIdleRules);
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);

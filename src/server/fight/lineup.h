@@ -1,0 +1,19 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "server/fight/fighter.h"
+#include "server/model/role.h"
+
+namespace vaxo::server::fight {
+
+/// A row of the table SKILLS at one of its levels.
+Skill skillOf(int qzid, int level, const Tables& tables);
+
+/// The role followed by those of `pets` that it owns.
+Team partyOf(const Role& role, std::initializer_list<Guid> pets, const Tables& tables);
+
+/// The role with its two fighting pets.
+Team partyOf(const Role& role, const Tables& tables);
+
+}  // namespace vaxo::server::fight
