@@ -54,8 +54,10 @@ local stock(ids, count) = [[id, count] for id in ids];
   },
   marks: [map.unlockMark for map in maps.world if map.id <= kFrontierMap]
          + [map.bossMark for map in maps.world if map.id < kFrontierMap],
-  worn: { qualities: [4, 5], strengthlevel: 6 },
-  team: { fight1: 20087, fight2: 20089, arena1: 20077, arena2: 20064, ride: 20073 },
+  // Half a dark suit, a holy piece and three plain ones: every step of a suit upgrade can be tried.
+  worn: { qualities: [4, 5], strengthlevel: 6, suits: [3, 0, 3, 3, 3, 1, 0, 0] },
+  // The first fighting pet is a wolf, and the second calls down fire.
+  team: { fight1: 20216, fight2: 20089, arena1: 20077, arena2: 20064, ride: 20073 },
   // A few places stay free, so that hunts, draws and the forge can be tried at once.
   bagPieces: self.fields.bagslots - 4,
   idlePetCount:: self.fields.petslots - kTeamSize - 10,

@@ -18,9 +18,9 @@ rows.byId(maps.world + maps.family, function(map) {
   MINMOBCOUNT: if map.minLevel < 35 then 1 else 2,
   MAXMOBCOUNT: if map.minLevel < 4 then 1 else if map.minLevel < 15 then 2 else 3,
   // Seconds that one fight takes.
-  MAXTIME: 10 + 5 * self.MAXMOBCOUNT,
+  MAXTIME: 7 + 3 * self.MAXMOBCOUNT,
   // The server derives the strength of the boss and the beasts from this, which makes it true.
-  RECOMMENDEDPOWER: 10 * std.round((40 + 70 * map.maxLevel + 0.35 * map.maxLevel * map.maxLevel) / 10),
+  RECOMMENDEDPOWER: 10 * std.floor((45 + 70 * map.maxLevel + 0.35 * map.maxLevel * map.maxLevel) / 10),
   PETS: [{ QZID: id } for id in map.pets],
   [if map.bossName != null then 'BOSS']: { NAME: map.bossName, QZID: map.bossPet },
 })

@@ -23,6 +23,7 @@ void renewAllowances(Role& role) {
 void renewGifts(Role& role, Moment now) {
   role.daygift = 1;
   role.timegift = 0;
+  role.vengift = 1;
   role.cansign = 1;
   role.richsign = 0;
   role.vipreward = role.vip > 0;
@@ -38,10 +39,7 @@ void renewGifts(Role& role, Moment now) {
 void renewDaily(Role& role, Moment now) {
   if (now.day() <= role.lastDay) return;
 
-  if (weekOfDay(now.day()) > weekOfDay(role.lastDay)) {
-    role.weekgift = 1;
-    role.weekfloor = 0;
-  }
+  if (weekOfDay(now.day()) > weekOfDay(role.lastDay)) role.weekgift = 1;
   renewAllowances(role);
   renewGifts(role, now);
   role.today = {};

@@ -18,7 +18,7 @@ int advance(Learner& learner, std::int64_t exp, std::int64_t (*expToNext)(int)) 
 
 std::int64_t roleExpToNext(int level) {
   const std::int64_t n = level;
-  return 10 * n + n * n * n / 2 + n * n * n * n / 200;
+  return 30 * n + n * n * n / 2 + n * n * n * n / 200;
 }
 
 std::int64_t petExpToNext(int level) { return roleExpToNext(level) * 4 / 5; }

@@ -1,6 +1,7 @@
 #include "server/model/newcomer.h"
 
 #include "server/model/ids.h"
+#include "server/model/pet_skills.h"
 #include "server/model/rewards.h"
 
 namespace vaxo::server {
@@ -9,10 +10,14 @@ namespace {
 constexpr int kWeaponSlot = 2;
 constexpr int kStartingTalentPoints = 10;
 constexpr int kLeastStartingTalent = 50;
+/// Enough for grade S, which opens every skill.
+constexpr int kLeastSampleTalent = 90;
 
 void wearFullSet(Role& role, const Json& worn, const World& world) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const PieceTemplate& kind = world.tables.pieceFor(slot, role.level);
+    const Suit suit = worn.at("suits").at(slot - 1);
+    const PieceTemplate& kind =
+        *world.tables.piecesLike(world.tables.pieceFor(slot, role.level), suit).front();
     Piece& piece = role.add(rollPiece(kind, world.dice.pick(worn.at("qualities")), world.dice));
     piece.strengthlevel = worn.at("strengthlevel");
     role.worn[slot - 1] = piece.guid;
@@ -29,9 +34,10 @@ void fillBag(Role& role, int pieces, const World& world) {
 
 void employPets(Role& role, const Json& team, const World& world) {
   const auto hire = [&](const char* place) {
-    Pet pet = rollPet(team.at(place), world.dice, kLeastStartingTalent);
+    Pet pet = rollPet(team.at(place), world.dice, kLeastSampleTalent);
     pet.level = role.level;
     pet.lock = true;
+    teachBestSkills(role, pet, 1, world.tables);
     return role.add(pet).guid;
   };
   role.onfightpet1 = hire("fight1");

@@ -103,6 +103,17 @@ const PieceTemplate& Tables::pieceFor(int slot, int level) const {
   return *best;
 }
 
+std::vector<const PieceTemplate*> Tables::piecesLike(const PieceTemplate& model, Suit suit) const {
+  std::vector<const PieceTemplate*> alike;
+  for (const auto& [qzid, piece] : pieces_) {
+    if (piece.slot == model.slot && piece.level == model.level && piece.suit == suit) {
+      alike.push_back(&piece);
+    }
+  }
+  require(!alike.empty(), kUnknownId);
+  return alike;
+}
+
 std::string Tables::nameOf(int qzid) const { return row("QZDB", qzid).at("NAME"); }
 
 }  // namespace vaxo::server

@@ -82,6 +82,9 @@ class Tables {
   /// The best piece outside any suit for `slot` that needs no more than `level`, else the lowest.
   const PieceTemplate& pieceFor(int slot, int level) const;
 
+  /// The pieces of a suit, or of none, with the slot and the level of `model`.
+  std::vector<const PieceTemplate*> piecesLike(const PieceTemplate& model, Suit suit) const;
+
   /// The name that players know any template id by.
   std::string nameOf(int qzid) const;
 

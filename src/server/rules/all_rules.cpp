@@ -8,10 +8,13 @@
 namespace vaxo::server {
 
 void addAllRules(RuleBook& rules) {
+  VAXO_ADD_RULES(addArenaRules);
   VAXO_ADD_RULES(addBagRules);
   VAXO_ADD_RULES(addBattleRules);
+  VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
   VAXO_ADD_RULES(addIdleRules);
+  VAXO_ADD_RULES(addLadderRules);
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);

@@ -15,8 +15,8 @@ namespace {
 
 // Powers for each point of the combat power that a role should have. The life of a pack is shared
 // among its usual number of beasts, so that a fight takes about as long on every map.
-constexpr Powers kPackPowers{0.45, 0.055, 0.04, 0.03};
-constexpr Powers kBossPowers{1.3, 0.115, 0.05, 0.045};
+constexpr Powers kPackPowers{0.5, 0.052, 0.04, 0.03};
+constexpr Powers kBossPowers{1.2, 0.11, 0.05, 0.045};
 
 /// Beasts count as this many levels higher, so that those of one map don't differ too much.
 constexpr double kHeadStart = 5;
@@ -33,10 +33,10 @@ struct King {
 };
 
 constexpr std::array<King, 5> kKings{{{"地之精灵王", 20046, 12000},
-                                      {"水之精灵王", 20047, 14500},
-                                      {"风之精灵王", 20048, 17000},
-                                      {"火之精灵王", 20049, 19500},
-                                      {"黑暗精灵王", 20050, 22000}}};
+                                      {"水之精灵王", 20047, 14000},
+                                      {"风之精灵王", 20048, 16000},
+                                      {"火之精灵王", 20049, 18000},
+                                      {"黑暗精灵王", 20050, 20000}}};
 
 fight::Fighter beast(const PetTemplate& kind, int level, const Powers& powers) {
   const double seasoning = level / 20.0;

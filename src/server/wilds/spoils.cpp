@@ -111,13 +111,7 @@ Piece Finder::piece(int leastQuality) const {
   Dice& dice = world_.dice;
   const int level = dice.between(map_.minLevel, map_.maxLevel + kPieceLevelsAhead);
   const PieceTemplate& usual = world_.tables.pieceFor(dice.between(1, kSlotCount), level);
-  std::vector<const PieceTemplate*> alike;
-  for (const auto& [qzid, kind] : world_.tables.pieces()) {
-    if (kind.slot == usual.slot && kind.level == usual.level && kind.suit == Suit::None) {
-      alike.push_back(&kind);
-    }
-  }
-  const PieceTemplate& kind = *dice.pick(alike);
+  const PieceTemplate& kind = *dice.pick(world_.tables.piecesLike(usual, Suit::None));
   return rollPiece(kind, std::max(leastQuality, rollQuality(dice)), dice);
 }
 
