@@ -62,7 +62,7 @@ TEST_F(ServerAdventure, ANewcomerWinsBeatsTheFirstBossAndIsLevelTenInAboutTenMin
     }
     // Reading the guide takes a player another minute or two.
     EXPECT_NEAR((nowMs - start) / 60'000.0, 9, 2);
-    EXPECT_THAT(steps / fights, AllOf(testing::Ge(3), testing::Le(10)));
+    EXPECT_THAT(steps / fights, testing::AllOf(testing::Ge(3), testing::Le(10)));
     EXPECT_GE(role(gamer)["pets"][0]["level"], 9);
     EXPECT_LT(ask(gamer, "/back")["time"], 10) << "watched fights are not time away";
   }

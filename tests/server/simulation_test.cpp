@@ -127,11 +127,12 @@ TEST_F(ServerSimulation, ScriptsAreConsistentAndShowEverythingOverTime) {
     spectator.watch(script);
     EXPECT_EQ(script, scriptRecord(simulate(own, enemy, seed).script));
   }
-  EXPECT_THAT(spectator.seen,
-              testing::IsSupersetOf({"init", "effect", "reflect", "att",    "cri",   "miss",  "skill",
-                                     "cure", "dead",   "sw",      "win",    "lost",  "np",    "follow",
-                                     "mutil", "bow", "boomerang", "over", "hpcom", "50036", "50037",
-                                     "御风", "鼓舞", "源泉", "责罚", "夺取", "碎甲"}));
+  EXPECT_THAT(
+      spectator.seen,
+      testing::IsSupersetOf({"init",  "effect", "reflect",   "att",  "cri",   "miss",  "skill",
+                             "cure",  "dead",   "sw",        "win",  "lost",  "np",    "follow",
+                             "mutil", "bow",    "boomerang", "over", "hpcom", "50036", "50037",
+                             "御风",  "鼓舞",   "源泉",      "责罚", "夺取",  "碎甲"}));
 }
 
 TEST_F(ServerSimulation, CarriedLifeDecidesBetweenPartiesAtTheRoundLimit) {

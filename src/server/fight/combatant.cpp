@@ -9,7 +9,8 @@ namespace vaxo::server::fight {
 Combatant::Combatant(const Fighter& fighter, Side side)
     : fighter_(&fighter),
       side_(side),
-      hp_(std::clamp<std::int64_t>(fighter.carriedHp.value_or(fighter.maxHp()), 1, fighter.maxHp())) {}
+      hp_(std::clamp<std::int64_t>(fighter.carriedHp.value_or(fighter.maxHp()), 1,
+                                   fighter.maxHp())) {}
 
 double Combatant::lifeShare() const {
   return static_cast<double>(hp_) / static_cast<double>(fighter_->maxHp());

@@ -96,7 +96,8 @@ struct Verdict {
 
 struct Event {
   int round = 1;
-  std::variant<Opening, SuitEffect, Attack, Reflection, SkillUse, Cure, Death, Switch, Verdict> what;
+  std::variant<Opening, SuitEffect, Attack, Reflection, SkillUse, Cure, Death, Switch, Verdict>
+      what;
 };
 
 /// All that happened in a fight, from its `Opening` to its `Verdict`.

@@ -99,7 +99,8 @@ bool beginsStep(const Event& event, const Event& previous) {
   if (const auto* attack = std::get_if<Attack>(&event.what)) {
     const auto* before = std::get_if<Attack>(&previous.what);
     if (!before || before->formation != attack->formation) return true;
-    if (attack->formation == Formation::Group) return !samePlace(attack->attacker, before->attacker);
+    if (attack->formation == Formation::Group)
+      return !samePlace(attack->attacker, before->attacker);
     return attack->formation == Formation::Single || !samePlace(attack->defender, before->defender);
   }
   if (const auto* use = std::get_if<SkillUse>(&event.what)) {

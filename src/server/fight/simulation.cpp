@@ -107,7 +107,8 @@ class Simulation {
   Group turnOrder() {
     std::vector<std::pair<double, Combatant*>> paces;
     for (Combatant& combatant : combatants_) {
-      if (combatant.fighting()) paces.emplace_back(varied(combatant.stats().powers.dex), &combatant);
+      if (combatant.fighting())
+        paces.emplace_back(varied(combatant.stats().powers.dex), &combatant);
     }
     std::ranges::stable_sort(paces, std::greater{}, [](const auto& pace) { return pace.first; });
     Group order;

@@ -41,7 +41,7 @@
   FIELD(std::int64_t, lasthunt, "lasthunt", 0)                                   \
   FIELD(int, huntinterval, "huntinterval", 600)                                  \
   FIELD(int, bossgift, "bossgift", 30)                                           \
-  FIELD(int, rank, "rank", 0) \
+  FIELD(int, rank, "rank", 0)                                                    \
   FIELD(std::int64_t, guardtime, "guardtime", 0)                                 \
   FIELD(int, dayfloor, "dayfloor", 0)                                            \
   FIELD(int, weekfloor, "weekfloor", 0)                                          \

@@ -44,7 +44,8 @@ void dress(Role& role, Suit suit, const World& world) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const PieceTemplate& kind =
         *world.dice.pick(world.tables.piecesLike(world.tables.pieceFor(slot, role.level), suit));
-    const int quality = role.level / kLevelsPerQuality + role.reincarnation + world.dice.between(0, 1);
+    const int quality =
+        role.level / kLevelsPerQuality + role.reincarnation + world.dice.between(0, 1);
     Piece& piece = role.add(rollPiece(kind, std::min(quality, kGodQuality), world.dice));
     piece.strengthlevel = role.level / kLevelsPerStrength + role.reincarnation;
     role.worn[slot - 1] = piece.guid;

@@ -22,7 +22,8 @@ constexpr int kHighestVip = 15;
 
 Career careerAt(int rank) {
   if (rank <= kChampions) {
-    return {kFullLevel, 1 + (kChampions - rank) / kChampionsPerRebirth, kSuits[rank % kSuits.size()]};
+    return {kFullLevel, 1 + (kChampions - rank) / kChampionsPerRebirth,
+            kSuits[rank % kSuits.size()]};
   }
   const double height = static_cast<double>(kResidentCount - rank) / (kResidentCount - kChampions);
   return {kLowestLevel + static_cast<int>((kFullLevel - kLowestLevel) * std::pow(height, 1.4))};

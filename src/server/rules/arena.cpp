@@ -58,7 +58,9 @@ void payRankRewards(Role& role, const World& world) {
 
   for (const Json& band : world.tables.raw("PVPREWARD")) {
     if (band.at("Rank") < role.rank) continue;
-    const auto times = [&](const char* column) { return days * band.at(column).get<std::int64_t>(); };
+    const auto times = [&](const char* column) {
+      return days * band.at(column).get<std::int64_t>();
+    };
     grant(role,
           {{item::kHonour, times("Popularity")},
            {item::kStoneCoins, times("Money")},
@@ -86,8 +88,8 @@ std::vector<const Role*> pickRivals(const Request& request) {
   std::erase_if(others, [&](const Role* other) {
     return other->id == role.id || isGuarded(*other, request.now);
   });
-  const auto ahead = std::ranges::count_if(
-      others, [&](const Role* other) { return other->rank < role.rank; });
+  const auto ahead =
+      std::ranges::count_if(others, [&](const Role* other) { return other->rank < role.rank; });
 
   // Near the top there are too few ahead, and those next in line fill the places.
   std::vector<const Role*> rivals;
@@ -107,15 +109,10 @@ std::vector<const Role*> pickRivals(const Request& request) {
 }
 
 Json rivalRecord(const Role& rival) {
-  Json record{{"id", std::to_string(rival.id)},
-              {"name", rival.name},
-              {"level", rival.level},
-              {"rein", rival.reincarnation},
-              {"rank", rival.rank},
-              {"honor", rival.honor},
-              {"scoin", rival.scoin},
-              {"vip", rival.vip},
-              {"roleImageId", rival.roleImageId}};
+  Json record{
+      {"id", std::to_string(rival.id)}, {"name", rival.name}, {"level", rival.level},
+      {"rein", rival.reincarnation},    {"rank", rival.rank}, {"honor", rival.honor},
+      {"scoin", rival.scoin},           {"vip", rival.vip},   {"roleImageId", rival.roleImageId}};
   const auto addPet = [&](const char* key, const Guid& guid) {
     if (const Pet* pet = rival.findPet(guid)) record[key] = pet->qzid;
   };
@@ -164,7 +161,8 @@ std::vector<Guid> arenaPets(const Role& role) {
 }
 
 fight::Team arenaParty(const Role& role, const World& world) {
-  fight::Team party = fight::partyOf(role, {role.onpvpfightpet1, role.onpvpfightpet2}, world.tables);
+  fight::Team party =
+      fight::partyOf(role, {role.onpvpfightpet1, role.onpvpfightpet2}, world.tables);
   auto member = party.members.begin();
   for (const Guid& guid : arenaPets(role)) {
     Powers& powers = (++member)->stats.powers;

@@ -69,8 +69,9 @@ Rewards conquer(Request& request, const MapTemplate& map, const std::string& bos
   if (map.id == kRuinsMap) {
     // The boss can be beaten only once, so a full pen must not cost the player this pet.
     grantRegardless(role, rewards.emplace_back(item::kSpecialPet, 1), request);
-    announce(request, role,
-             {"[@@] 解开封印，唤醒了 [@@]！", {role.name, request.tables.nameOf(item::kSpecialPet)}});
+    announce(
+        request, role,
+        {"[@@] 解开封印，唤醒了 [@@]！", {role.name, request.tables.nameOf(item::kSpecialPet)}});
   }
   return rewards;
 }

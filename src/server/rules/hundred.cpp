@@ -102,14 +102,10 @@ void addFloorRewards(Rewards& rewards, int floor) {
 
 Json memberRecord(const fight::Fighter& member) {
   const ElementPoints& elements = member.stats.elements;
-  Json record{{"name", member.name},
-              {"level", member.appearance.level},
-              {"hp", member.maxHp()},
-              {"cur_hp", member.carriedHp.value_or(member.maxHp())},
-              {"npoe", elements.earth},
-              {"npoo", elements.water},
-              {"npof", elements.fire},
-              {"npow", elements.wind}};
+  Json record{{"name", member.name},    {"level", member.appearance.level},
+              {"hp", member.maxHp()},   {"cur_hp", member.carriedHp.value_or(member.maxHp())},
+              {"npoe", elements.earth}, {"npoo", elements.water},
+              {"npof", elements.fire},  {"npow", elements.wind}};
   if (member.appearance.species) record["qzid"] = *member.appearance.species;
   if (member.appearance.look) record["roleImageId"] = *member.appearance.look;
   return record;
@@ -136,7 +132,8 @@ Rewards clearFloor(Request& request) {
   Role& role = request.role;
   const int floor = ++role.dayfloor;
   if (floor > role.weekfloor && floor >= kFirstNotableFloor && floor % kFloorsPerBand == 0) {
-    announce(request, role, {"[@@] 闯过了百人道场第 [@@] 层！", {role.name, std::to_string(floor)}});
+    announce(request, role,
+             {"[@@] 闯过了百人道场第 [@@] 层！", {role.name, std::to_string(floor)}});
   }
   role.weekfloor = std::max(role.weekfloor, floor);
   Rewards rewards;

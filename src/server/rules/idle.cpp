@@ -39,14 +39,10 @@ Json fightUnwatched(Request& request, std::int64_t seconds) {
 
   std::array<int, kGodQuality> byQuality{};
   for (const Piece& piece : haul.pieces) ++byQuality.at(piece.quality);
-  return {{"map", map.name},
-          {"time", seconds},
-          {"exp", haul.exp},
-          {"scoin", amountOf(haul.goods, item::kStoneCoins)},
-          {"equips", byQuality},
-          {"equipsell", haul.piecesSold},
-          {"pets", haul.pets.size()},
-          {"fireseed", amountOf(haul.goods, item::kFireSeed)},
+  return {{"map", map.name},          {"time", seconds},
+          {"exp", haul.exp},          {"scoin", amountOf(haul.goods, item::kStoneCoins)},
+          {"equips", byQuality},      {"equipsell", haul.piecesSold},
+          {"pets", haul.pets.size()}, {"fireseed", amountOf(haul.goods, item::kFireSeed)},
           {"level", role.level}};
 }
 

@@ -22,7 +22,8 @@ struct Board {
 Board boardOf(const std::string& type, const World& world) {
   if (type == "pvp") return {&Role::rank, true};
   if (type == "vip") return {&Role::vip};
-  if (type == "tower") return {[&](const Role& role) { return bestFloorThisWeek(role, world.now); }};
+  if (type == "tower")
+    return {[&](const Role& role) { return bestFloorThisWeek(role, world.now); }};
   require(type == "combat", "无效排行类型");
   return {[&](const Role& role) { return combatPower(statsOf(role, world.tables)); }};
 }
