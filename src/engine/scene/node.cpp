@@ -26,8 +26,10 @@ void Node::adopt(std::unique_ptr<Node> child) {
 
 std::unique_ptr<Node> Node::detach() {
   if (!parent_) return nullptr;
-  Node& parent = *std::exchange(parent_, nullptr);
+  Node& parent = *parent_;
   const auto place = std::ranges::find(parent.children_, this, &std::unique_ptr<Node>::get);
+  if (place == parent.children_.end()) throw ProgrammingError("a widget's part can't be removed");
+  parent_ = nullptr;
   auto self = std::move(*place);
   parent.children_.erase(place);
   parent.drawingOrder_.clear();

@@ -23,6 +23,8 @@ class ScrollView : public Panel {
   /// The parent of what scrolls. The view reaches as far as what is visible in it, or as its own
   /// size if it is given one. Call `scrollToTop` after filling it.
   Node& container() const { return container_; }
+  /// The view can't do without its container: empty that instead.
+  void removeAllChildren() = delete;
 
   ScrollDirection direction() const { return direction_; }
   /// Whether it can be pulled past its ends, to spring back. It can, unless told otherwise.
