@@ -7,6 +7,11 @@
 
 namespace vaxo::server {
 
+/// A role has one of four looks, and all its element points in one element.
+inline constexpr int kFirstLook = 900;
+inline constexpr int kLastLook = 903;
+inline constexpr int kFullElement = 10;
+
 /// The earth, water, wind and fire spirits, of which a new role picks one.
 inline constexpr std::array kStartingPets{20046, 20047, 20048, 20049};
 

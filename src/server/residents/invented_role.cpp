@@ -4,6 +4,7 @@
 #include <array>
 
 #include "server/model/experience.h"
+#include "server/model/newcomer.h"
 #include "server/model/pet_skills.h"
 #include "server/model/rewards.h"
 
@@ -11,9 +12,6 @@ namespace vaxo::server {
 
 namespace {
 
-constexpr int kFirstLook = 900;
-constexpr int kLastLook = 903;
-constexpr int kFullElement = 10;
 constexpr std::array kElements{&Role::npoe, &Role::npoo, &Role::npof, &Role::npow};
 constexpr int kInheritedPerRebirth = 40;
 

@@ -11,10 +11,6 @@
 namespace vaxo::server {
 namespace {
 
-constexpr int kFirstLook = 900;
-constexpr int kLastLook = 903;
-constexpr int kFullElement = 10;
-
 Json fetchRole(Request& request) { return roleRecord(request.role, request.tables); }
 
 Json checkName(Visit& visit) {
