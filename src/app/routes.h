@@ -10,6 +10,7 @@
 
 namespace vaxo {
 
+class ChatWindow;
 class MainSceneView;
 class Scene;
 class TabPage;
@@ -79,6 +80,10 @@ void playRebirthFight(Callback reborn);
 
 std::unique_ptr<TabPage> makeFamilyMainPage();
 void openMailbox();
+/// Null while there is no chat window.
+std::unique_ptr<ChatWindow> makeChatWindow();
+/// Tells the chat of the family's conversation; nothing for a role without a family.
+void setFamilyChatRoomId(const std::optional<std::string>& id);
 
 // Shops and draws.
 

@@ -3,6 +3,7 @@
 #include "app/controller/main_scene_view.h"
 #include "app/my_app.h"
 #include "app/routes.h"
+#include "app/ui/chat_window.h"
 #include "app/ui/tab_page.h"
 
 namespace vaxo::routes {
@@ -24,8 +25,6 @@ bool hasUnseenNotice() { return false; }
 
 // The main scene and the hub.
 
-std::unique_ptr<MainSceneView> makeMainScene() { return notYetOpen(); }
-std::unique_ptr<TabPage> makeMainPage() { return notYetOpen(); }
 void openOfflineGains(const Json&, Callback) {}
 void openQuickFightMenu() { notYetOpen(); }
 
@@ -65,6 +64,8 @@ void playRebirthFight(Callback) { notYetOpen(); }
 
 std::unique_ptr<TabPage> makeFamilyMainPage() { return notYetOpen(); }
 void openMailbox() { notYetOpen(); }
+std::unique_ptr<ChatWindow> makeChatWindow() { return nullptr; }
+void setFamilyChatRoomId(const std::optional<std::string>&) {}
 
 // Shops and draws.
 

@@ -1,0 +1,53 @@
+#include "app/model/role_hints.h"
+
+#include <algorithm>
+
+#include "app/model/player.h"
+#include "engine/core/clock.h"
+
+namespace vaxo {
+namespace {
+
+/// How far a piece's level may lie above the role's.
+constexpr int kLevelAllowance = 5;
+constexpr int kArenaPetLevel = 20;
+constexpr int kWeakSeconds = 900;
+
+double power(const Equipment& piece) {
+  return piece.combateffectiveness + piece.addedeffectiveness;
+}
+
+bool isBetter(const Player& player, const Equipment& piece, const Equipment* worn) {
+  const bool reborn = player.reincarnation > 0;
+  const int highestLevel = player.level + kLevelAllowance;
+  if (!worn) return reborn || piece.level < highestLevel;
+  return power(piece) > power(*worn) && (reborn || piece.level <= highestLevel);
+}
+
+bool isReady(const Pet* pet) {
+  return pet && (pet->weak <= 0 || Clock::current().now() >= pet->weak / 1000 + kWeakSeconds);
+}
+
+}  // namespace
+
+bool calcMaxCombatEffectivenessEquip(const Player& player,
+                                     const std::vector<const Equipment*>& pieces,
+                                     const Equipment* worn) {
+  return std::ranges::any_of(
+      pieces, [&](const Equipment* piece) { return isBetter(player, *piece, worn); });
+}
+
+bool calcAllEquipChange(const Player& player) {
+  for (int slot = 1; slot <= kEquipSlots; ++slot) {
+    const auto pieces = player.sortInEquipments(&Equipment::position, slot);
+    if (calcMaxCombatEffectivenessEquip(player, pieces, player.wornIn(slot))) return true;
+  }
+  return false;
+}
+
+bool getPVP_PetInfo(const Player& player) {
+  return player.level >= kArenaPetLevel &&
+         !(isReady(player.petIn(PetSlot::kArena1)) && isReady(player.petIn(PetSlot::kArena2)));
+}
+
+}  // namespace vaxo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/config/chat_message.h"
+#include "app/ui/ccs_con_node.h"
+
+namespace vaxo {
+
+/// What the main scene asks of the chat window, which it holds at its origin, over the tab bar.
+class ChatWindow : public CCSConNode {
+ public:
+  using CCSConNode::CCSConNode;
+
+  virtual void receiveMsg(const ChatMessage& message) = 0;
+};
+
+}  // namespace vaxo
