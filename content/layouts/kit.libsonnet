@@ -77,7 +77,7 @@
 //   tint(name, color='#000000', opacity=160, width='fill', height='fill')
 //   bar(name, color='green', width='fill', height=24, label=null, percent=100)
 //       'green', 'gold', 'red', 'blue', 'teal', 'purple'; `label` names a text on the bar.
-//   editBox(name, placeholder='', width='fill', height=60, maxLength=null, password=false)
+//   editBox(name, placeholder='', width='fill', height=60, maxLength=null, password=false, tag=null)
 //   checkBox(name)   slider(name, width='fill', percent=0)   redDot(name=null)
 //   itemFrame(icon, frame=null, size=104, level=null, count=null, button=null, picture=null,
 //             quality=1)   Its texts are node names; `button` lays a hotspot over it.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/core/json.h"
@@ -23,6 +24,8 @@ class Jukebox {
   void playGuideMaskASound(std::string_view key = {});
   /// The voices of role creation are loaded only when asked for.
   void preloadGuideVoices(bool withRoleCreation) const;
+  /// The files of those voices.
+  std::vector<std::string> guideVoices(bool withRoleCreation) const;
 
   /// Each flips its switch and stores it.
   void setBgMusic();

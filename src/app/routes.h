@@ -11,9 +11,11 @@
 namespace vaxo {
 
 class ChatWindow;
+class CCSNode;
 class MainSceneView;
 class Scene;
 class TabPage;
+struct ServerEntry;
 
 /// How one feature opens another's screens without including it. Each function is defined by the
 /// feature that it leads to or, while that has no page yet, in unbuilt_routes.cpp.
@@ -27,6 +29,12 @@ void showMessage(const std::string& text);
 // Login.
 
 std::unique_ptr<Scene> makeLoginScene();
+/// The list of a login answer's servers. `closed` runs when it closes without one being entered.
+CCSNode& openServerList(const Json& servers, std::function<void(const ServerEntry&)> enter,
+                        Callback closed);
+/// The two ways into role creation: with the opening story, and without.
+void enterOpeningStory();
+void enterSelectRoleScene();
 void openSettings();
 void openNoticeBoard();
 /// Whether one of the announcements has not been looked at.

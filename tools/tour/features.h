@@ -9,6 +9,7 @@ class Tour;
 // Each is defined in the file of its name.
 
 void tourHub(Tour& tour);
+void tourLogin(Tour& tour);
 void tourSharedUi(Tour& tour);
 
 struct TourFeature {
@@ -17,6 +18,7 @@ struct TourFeature {
 };
 
 inline constexpr TourFeature kTourFeatures[] = {
+    {"login", tourLogin},
     {"shared_ui", tourSharedUi},
     {"hub", tourHub},
 };

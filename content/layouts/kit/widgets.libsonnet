@@ -50,8 +50,9 @@ local items(children, inner) = std.join([], [
     if label != null then self.pin('center', self.label(label, style='small')),
   ], width=width, height=height, padding=3, skin='bar_track'),
 
-  editBox(name, placeholder='', width='fill', height=60, maxLength=null, password=false):: self.stack([
+  editBox(name, placeholder='', width='fill', height=60, maxLength=null, password=false, tag=null):: self.stack([
     nodes.widget('TextField', name, 'fill', height - 4, {
+      [if tag != null then 'tag']: tag,
       placeHolder: placeholder,
       fontName: theme.font,
       fontSize: 24,

@@ -4,7 +4,9 @@
 
 namespace vaxo {
 
-/// Tells the channel SDK of the role on the entered server and, for an account login, analytics.
+/// Tells the channel SDK of the role on the entered server.
+void reportRoleToChannel(const Json& roleRecord);
+/// Tells the channel SDK and, for an account login, analytics too.
 void reportRole(const Json& roleRecord);
 
 }  // namespace vaxo

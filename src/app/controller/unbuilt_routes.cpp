@@ -18,10 +18,12 @@ std::nullptr_t notYetOpen() {
 
 // Login.
 
-std::unique_ptr<Scene> makeLoginScene() { return std::make_unique<Scene>("LoginScene"); }
 void openSettings() { notYetOpen(); }
-void openNoticeBoard() { notYetOpen(); }
-bool hasUnseenNotice() { return false; }
+
+// Role creation.
+
+void enterOpeningStory() { notYetOpen(); }
+void enterSelectRoleScene() { notYetOpen(); }
 
 // The main scene and the hub.
 

@@ -1,0 +1,63 @@
+#include "driver/roads.h"
+
+namespace vaxo {
+namespace {
+
+constexpr int kGuestButtonTag = 30128;
+/// The offline gains are asked for a second after the hub opens.
+constexpr double kGainsArrival = 1.2;
+/// A prompt may follow the one that was closed.
+constexpr double kNextPromptArrival = 0.2;
+constexpr int kMostPrompts = 4;
+
+/// Closes one of the boxes that greet a returning player, if any is open.
+bool dismissPrompt(Driver& game) {
+  const Selector dismissButtons[] = {
+      Selector("Btn_Confirm").in("msg_box"),
+  };
+  for (const Selector& button : dismissButtons) {
+    if (!game.has(button)) continue;
+    game.tap(button);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void closeNoticeBoard(Driver& game) {
+  const Selector close = Selector("Btn_Back_to_HandBookPage").in("server_notice_message_page");
+  game.waitFor(close);
+  game.tap(close);
+}
+
+void enterServer(Driver& game) {
+  game.waitFor("server_page");
+  const auto cannotEnter = [&] {
+    return game.textOf("tx_user_lastserver_02") == "--" || game.shows("状态：即将开放");
+  };
+  for (const ScreenNode& row : game.findAll("server_each_page")) {
+    if (cannotEnter()) game.tapAt(row.rect.center());
+  }
+  game.tap(Selector("Btn_Login").in("server_page"));
+}
+
+void logInAsGuest(Driver& game) {
+  closeNoticeBoard(game);
+  game.tap(kGuestButtonTag);
+  if (game.has("msg_box")) game.tap(Selector("Btn_Confirm").in("msg_box"));
+  enterServer(game);
+}
+
+void reachHub(Driver& game) {
+  game.waitUntil([&] { return game.scene() == "MainScene"; });
+  game.wait(kGainsArrival);
+  for (int i = 0; i < kMostPrompts && dismissPrompt(game); ++i) game.wait(kNextPromptArrival);
+}
+
+void enterGame(Driver& game) {
+  logInAsGuest(game);
+  reachHub(game);
+}
+
+}  // namespace vaxo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "driver/driver.h"
+
+/// The ways through the game that most journeys and tours begin with, by real taps.
+namespace vaxo {
+
+/// Waits for the login scene's notice board and closes it.
+void closeNoticeBoard(Driver& game);
+
+/// On the server list: enters the server entered last or, at first, the newest that is open.
+void enterServer(Driver& game);
+
+/// From a login scene that has just opened, as a guest, up to the tap that enters a server.
+void logInAsGuest(Driver& game);
+
+/// After that tap, for an account with a role: on to the hub, with nothing in the way.
+void reachHub(Driver& game);
+
+/// The whole way from the login scene to the hub. The server must have a sample role.
+void enterGame(Driver& game);
+
+}  // namespace vaxo
