@@ -62,23 +62,23 @@ local ranch = svg.document(640, 1386, [
   strewn(110, 180, 640, 1200),
 ]);
 
-local paddock = svg.document(552, 352, [
+local paddock = svg.document(552, 372, [
   svg.gradient('sky', ['#62c0f5', '#e0f5ff']),
   svg.gradient('grass', ['#9bdc6e', '#5cb24a']),
-  svg.element('clipPath', { id: 'frame' }, svg.rect(1, 1, 550, 350, '#000', 18)),
+  svg.element('clipPath', { id: 'frame' }, svg.rect(1, 1, 550, 370, '#000', 18)),
   svg.group([
-    svg.rect(0, 0, 552, 250, 'url(#sky)'),
+    svg.rect(0, 0, 552, 270, 'url(#sky)'),
     cloud(96, 104, 0.8),
     cloud(462, 92, 0.65),
-    svg.path('M0 200Q100 150 230 200T552 176V260H0Z', '#78c783'),
-    svg.rect(0, 232, 552, 120, 'url(#grass)'),
-    tree(40, 240, 1.1),
-    tree(514, 240, 0.95),
-    fence(254, 552),
-    strewn(20, 274, 552, 70),
-    svg.ellipse(276, 318, 150, 27, '#e9d08f', svg.stroke('#d2b26a', 3)),
+    svg.path('M0 220Q100 170 230 220T552 196V280H0Z', '#78c783'),
+    svg.rect(0, 252, 552, 120, 'url(#grass)'),
+    tree(40, 260, 1.1),
+    tree(514, 260, 0.95),
+    fence(274, 552),
+    strewn(20, 294, 552, 70),
+    svg.ellipse(276, 340, 150, 24, '#e9d08f', svg.stroke('#d2b26a', 3)),
   ], { 'clip-path': 'url(#frame)' }),
-  svg.rect(1, 1, 550, 350, 'none', 18, svg.stroke(colors.ink, 2)),
+  svg.rect(1, 1, 550, 370, 'none', 18, svg.stroke(colors.ink, 2)),
 ]);
 
 local star(tone) = svg.document(32, 32, [

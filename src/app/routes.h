@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/model/reward_entry.h"
 #include "engine/core/json.h"
@@ -80,6 +81,12 @@ std::unique_ptr<TabPage> makePetAbilityPage();
 std::unique_ptr<TabPage> makePetHandBookPage();
 std::unique_ptr<TabPage> makePetFuseSplitPage();
 std::unique_ptr<TabPage> makeTransmigrationPage();
+/// These browse `pets`, a list of GUIDs, from `index` on. `changed` has the pet's detail page below
+/// them redrawn, and `leave` closes it.
+void openPetTraining(const std::vector<std::string>& pets, int index, Callback changed,
+                     Callback leave);
+void openPetAbilitySetting(const std::vector<std::string>& pets, int index, Callback changed);
+void openPetRename(const std::string& pet, Callback changed, Callback leave);
 void openHandBookDetail(int qzid, bool got, bool hideMapButton);
 /// The cut-scene after a won rebirth fight; `reborn` runs once the player has gone through with it.
 void playRebirthFight(Callback reborn);

@@ -10,6 +10,7 @@ class Tour;
 
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
+void tourPets(Tour& tour);
 void tourSharedUi(Tour& tour);
 
 struct TourFeature {
@@ -19,6 +20,7 @@ struct TourFeature {
 
 inline constexpr TourFeature kTourFeatures[] = {
     {"login", tourLogin},
+    {"pets", tourPets},
     {"shared_ui", tourSharedUi},
     {"hub", tourHub},
 };

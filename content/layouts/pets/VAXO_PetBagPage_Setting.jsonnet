@@ -10,10 +10,10 @@ local top = ui.stack(name='Panel_Page_Info_01', width=640, height=130, children=
 local counter = ui.column(skin='panel', width=640, height=279, padding=[16, 24], gap=14, children=[
   ui.row([
     ui.stack([
-      ui.skin('tx_bg_02', 'pill', 176, 44) + ui.holding([ui.pin('left', ui.icon('pet', 30), 10)]),
+      ui.skin('tx_bg_02', 'pill', 184, 44) + ui.holding([ui.pin('left', ui.text('兽栏', 'quiet'), 14)]),
       ui.pin('right', ui.label('PetBag_Volume', '0/0', 'value'), 14),
     ]),
-    ui.label('PetBag_Tips_zebtxwd', '兽栏已满，请出售宠物或扩充兽栏', 'alert', size=22) + ui.hidden,
+    ui.label('PetBag_Tips_zebtxwd', '兽栏已满，请出售或扩充', 'alert', size=22, width='fill', align='right') + ui.hidden,
   ], width='fill'),
   ui.row([
     ui.button('Pet_HandBook', '宠物图鉴', width=184),

@@ -22,7 +22,7 @@ ui.screen(background=parts.ranch, padding=[48, 8, 24, 8], children=[
     ui.row(gap=24, children=[
       slot('Fight1', '一号战宠', 'power', '出战', 'gold'),
       slot('Fight2', '二号战宠', 'power', '出战', 'gold'),
-      slot('Ride', '骑宠', 'pet', '骑乘', 'teal'),
+      slot('Ride', '骑宠', 'speed', '骑乘', 'teal'),
     ]),
   ])),
 ])

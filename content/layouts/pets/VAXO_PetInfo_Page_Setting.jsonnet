@@ -9,9 +9,9 @@ local heading = ui.row([
 ], gap=10);
 
 local paddock = ui.stack([
-  ui.image(null, 'pets/paddock.png', 552, 352),
-  ui.pin('bottom', ui.image('Pet_Cloud', 'pets/cloud.png', 280, 104) + ui.hidden, dy=56),
-  ui.pin('bottom', ui.area('Panel_Figure', 300, 300), dy=10),
+  ui.image(null, 'pets/paddock.png', 552, 372),
+  ui.pin('bottom', ui.image('Pet_Cloud', 'pets/cloud.png', 280, 104) + ui.hidden, dy=50),
+  ui.pin('bottom', ui.area('Panel_Figure', 300, 300), dy=4),
   ui.pin('top-left', ui.image('Pet_State', 'PetState_rest.png', 72, 32), 12, 12),
   ui.pin('top-left', ui.icon('lock', 36, 'Pet_Lock'), 90, 10),
   ui.pin('top-right', parts.stars(28), 12, 12),
