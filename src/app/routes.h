@@ -74,6 +74,26 @@ std::unique_ptr<TabPage> makeEquipmentBagPage();
 void openForge();
 void openSmelting();
 
+/// What the detail dialog hands to a dialog that upgrades its piece. The callbacks stay safe to
+/// call after it has gone.
+struct PieceUpgrade {
+  std::string guid;
+  bool worn = false;
+  Callback refreshDetail;
+  Callback closeDetail;
+};
+void openEquipIntensify(const PieceUpgrade& piece);
+/// Hands on the piece's god levels or, without `god`, its strengthening.
+void openEquipInherit(const PieceUpgrade& piece, bool god);
+void openEquipGodLevelup(const PieceUpgrade& piece);
+void openEquipSuitUp(const PieceUpgrade& piece);
+
+/// The pop-ups of an item in the bag.
+void openItemInfo(int qzid);
+void openItemExchange(int qzid);
+/// Resetting the role's talents, element and name.
+void openResetPage();
+
 // Pets and the role's growth.
 
 std::unique_ptr<TabPage> makePetBagPage();

@@ -8,6 +8,7 @@ class Tour;
 
 // Each is defined in the file of its name.
 
+void tourEquipment(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourPets(Tour& tour);
@@ -19,10 +20,8 @@ struct TourFeature {
 };
 
 inline constexpr TourFeature kTourFeatures[] = {
-    {"login", tourLogin},
-    {"pets", tourPets},
-    {"shared_ui", tourSharedUi},
-    {"hub", tourHub},
+    {"login", tourLogin}, {"pets", tourPets},           {"shared_ui", tourSharedUi},
+    {"hub", tourHub},     {"equipment", tourEquipment},
 };
 
 }  // namespace vaxo

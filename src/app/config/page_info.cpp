@@ -9,6 +9,20 @@ namespace {
 
 // clang-format off
 constexpr std::pair<std::string_view, std::string_view> kHelpTexts[] = {
+    {"equipmentinfopage",
+     "评分越高，装备越强。\n"
+     "未转生时，最多可穿戴\n"
+     "高出自身5级的装备。\n"
+     "强化和神装等级都可以继承\n"
+     "给同部位的另一件装备。\n"
+     "140级装备可以升级为套装。\n"
+     "锁定的装备不会被出售。"},
+    {"equiponekeysellpage",
+     "一次出售背包里某种品质的全部装备，\n"
+     "换得石币和火种。\n"
+     "出售时不再确认，也无法撤销，\n"
+     "想留下的装备请先锁定。\n"
+     "穿戴中的装备和神装不会被出售。"},
     {"petdetailpage",
      "最多可以带两只宠物出战，再骑乘一只。\n"
      "位置上原有的宠物会回兽栏休息。\n"
@@ -20,6 +34,14 @@ constexpr std::pair<std::string_view, std::string_view> kHelpTexts[] = {
      "切换服务器会回到登录界面，\n"
      "各服务器的角色互不影响。\n"
      "离线期间，角色仍会自动战斗。"},
+    {"skillpointpage",
+     "每次升级都会获得天赋点。\n"
+     "体力：每点增加10生命值。\n"
+     "腕力：增加攻击力和暴击。\n"
+     "耐力：增加防御力和韧性。\n"
+     "敏捷：增加敏捷力、命中和闪躲。\n"
+     "后三项每点还增加3生命值。\n"
+     "推荐加点按4比1分配主副属性。"},
 };
 // clang-format on
 

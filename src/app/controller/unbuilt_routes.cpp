@@ -47,10 +47,15 @@ void openRankList() { notYetOpen(); }
 
 // Equipment.
 
-std::unique_ptr<TabPage> makeEquipmentPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makeEquipmentBagPage() { return notYetOpen(); }
 void openForge() { notYetOpen(); }
 void openSmelting() { notYetOpen(); }
+void openEquipIntensify(const PieceUpgrade&) { notYetOpen(); }
+void openEquipInherit(const PieceUpgrade&, bool) { notYetOpen(); }
+void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
+void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
+void openItemInfo(int) { notYetOpen(); }
+void openItemExchange(int) { notYetOpen(); }
+void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
 

@@ -5,14 +5,13 @@
 #include "app/model/answers.h"
 #include "app/model/player.h"
 #include "app/model/record_fields.h"
+#include "app/model/role_hints.h"
 #include "app/model/server_connect.h"
 #include "engine/core/log.h"
 
 namespace vaxo {
 namespace {
 
-/// How far a piece's level may lie above that of a role that was never reborn.
-constexpr int kLevelAllowance = 5;
 constexpr int kHighestQualitySoldAtOnce = 4;
 constexpr int kForgeRefreshDiamonds = 20;
 constexpr int kForgeRefreshCoins = 2000;
@@ -45,9 +44,7 @@ void Player::changeEquipment(const Guid& piece, int slot) {
   if (!piece.empty()) {
     const Equipment* found = equips.find(piece);
     if (!found) return;
-    if (level < found->level - kLevelAllowance && reincarnation < 1) {
-      return host_->showNotic("不能使用大于5级的装备");
-    }
+    if (!mayWear(*this, *found)) return host_->showNotic(kTooHighToWear);
     slot = found->position;
   } else if (slot < 1 || slot > kEquipSlots) {
     return;

@@ -13,15 +13,9 @@ constexpr int kLevelAllowance = 5;
 constexpr int kArenaPetLevel = 20;
 constexpr int kWeakSeconds = 900;
 
-double power(const Equipment& piece) {
-  return piece.combateffectiveness + piece.addedeffectiveness;
-}
-
 bool isBetter(const Player& player, const Equipment& piece, const Equipment* worn) {
-  const bool reborn = player.reincarnation > 0;
-  const int highestLevel = player.level + kLevelAllowance;
-  if (!worn) return reborn || piece.level < highestLevel;
-  return power(piece) > power(*worn) && (reborn || piece.level <= highestLevel);
+  if (!worn) return player.reincarnation > 0 || piece.level - kLevelAllowance < player.level;
+  return scoreOf(piece) > scoreOf(*worn) && mayWear(player, piece);
 }
 
 bool isReady(const Pet* pet) {
@@ -29,6 +23,14 @@ bool isReady(const Pet* pet) {
 }
 
 }  // namespace
+
+double scoreOf(const Equipment& piece) {
+  return piece.combateffectiveness + piece.addedeffectiveness;
+}
+
+bool mayWear(const Player& player, const Equipment& piece) {
+  return player.reincarnation > 0 || piece.level - kLevelAllowance <= player.level;
+}
 
 bool calcMaxCombatEffectivenessEquip(const Player& player,
                                      const std::vector<const Equipment*>& pieces,

@@ -8,6 +8,13 @@ namespace vaxo {
 class Equipment;
 class Player;
 
+/// What pieces are compared by: the base score and what upgrades have added.
+double scoreOf(const Equipment& piece);
+
+/// Whether the piece's level lets the role put it on, and what the role is told when it doesn't.
+bool mayWear(const Player& player, const Equipment& piece);
+inline constexpr auto kTooHighToWear = "不能使用大于5级的装备";
+
 /// Whether one of a slot's pieces is worth wearing in place of `worn`, which is null for an empty
 /// slot. The worn piece may be among them.
 bool calcMaxCombatEffectivenessEquip(const Player& player,
