@@ -14,6 +14,7 @@ constexpr int kMostPrompts = 4;
 bool dismissPrompt(Driver& game) {
   const Selector dismissButtons[] = {
       Selector("Btn_Confirm").in("msg_box"),
+      Selector("Btn_Confirm").in("msg_box_fight"),
   };
   for (const Selector& button : dismissButtons) {
     if (!game.has(button)) continue;

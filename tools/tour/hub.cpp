@@ -1,20 +1,45 @@
-#include "app/controller/game_logic.h"
-#include "app/my_app.h"
+#include "app/routes.h"
+#include "driver/roads.h"
 #include "tour/features.h"
 #include "tour/tour.h"
+
 namespace vaxo {
-void tourHub(Tour& tour) {
-  Driver& game = tour.start({.sample = "veteran"});
-  app->server.SERVER_HOST = "127.0.0.1";
-  app->server.SERVER_PORT = game.server().port();
-  app->server.SERVER_ID = "1";
-  app->server.register_("tiger2024", "password1", [](Result<Json> l) {
-    app->server.gettoken(*l.value()["uid"].text(), "1", [](Result<TokenAnswer> t) {
-      app->server.setUserAndToken(t->username, t->token);
-      app->server.requestRoleRecord({}, "role", [](Result<Json> r) { GameLogic::init(r.value()); });
-    });
-  });
-  game.wait(4);
-  tour.shot("hub");
+namespace {
+
+constexpr double kLongestFight = 120;
+
+/// Fights go on behind the hub, and their results float over it for a while.
+void waitForClearView(Driver& game) {
+  game.wait(5);
+  game.waitUntil([&] { return !game.shows("获得 ") && !game.has("horseEffectNode"); });
 }
+
+}  // namespace
+
+/// The hub on an ordinary day and in season, and what pays for fights that nobody watched.
+void tourHub(Tour& tour) {
+  constexpr auto kRole = "逐风旅人";
+  constexpr double kEightHours = 8 * 3600;
+  const Selector takeGains = Selector("Btn_Confirm").in("msg_box_fight");
+
+  Driver& game = tour.start({.sample = "veteran"});
+  enterGame(game);
+  waitForClearView(game);
+  tour.shot("hub");
+
+  game.server().patchRole(kRole, R"({"level": 52, "cansign": 0, "activity": "chrismas;transfer"})");
+  game.waitFor(byText("保卫战"), kLongestFight);
+  game.event("background");
+  game.skipTime(kEightHours);
+  game.event("foreground");
+  game.waitFor(takeGains);
+  tour.shot("hub_offline_gains");
+  game.tap(takeGains);
+  waitForClearView(game);
+  tour.shot("hub_in_season");
+
+  routes::openQuickFightMenu();
+  tour.shot("hub_fast_fight");
+}
+
 }  // namespace vaxo

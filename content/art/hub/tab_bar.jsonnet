@@ -16,7 +16,7 @@ local tabs = {
 local tab(name, selected) = svg.document(104, 96, [
   if selected then shapes.slab(104, 96, 'gold', 18)
   else svg.rect(3, 4, 98, 89, colors.well, 16, { opacity: 0.35 }),
-  svg.outlined(svg.emoji(tabs[name][0], 52, 35, if selected then 58 else 52)),
+  svg.outlined(svg.emoji(tabs[name][0], 52, 35, if selected then 58 else 52, brightness=1.15)),
   svg.text(tabs[name][1], 52, 75, 22, if selected then '#fff' else colors.text, outlineWidth=2.6),
 ]);
 

@@ -7,13 +7,9 @@ local onIsland(site, node) = ui.centerAt(site[0], site[1], node, keep='center');
 // A layer of the sky is moved by its middle, and holds only small pictures: they are cheap to draw.
 local skyLayer(name, children) =
   ui.pin('center', ui.stack(children, name=name, width=640, height=960) + ui.anchor(0.5, 0.5));
-local cloud(x, y, kind, width, height) = ui.at(x, y, ui.image(null, picture('cloud_' + kind), width, height));
-local clouds = [
-  cloud(20, 216, 'large', 176, 72),
-  cloud(400, 244, 'small', 112, 48),
-  cloud(230, -24, 'large', 176, 72),
-  cloud(500, 96, 'small', 112, 48),
-];
+local largeCloud(x, y) = ui.at(x, y, ui.image(null, picture('cloud_large'), 128, 50));
+local smallCloud(x, y) = ui.at(x, y, ui.image(null, picture('cloud_small'), 84, 34));
+local clouds = [largeCloud(40, 238), smallCloud(400, 252), largeCloud(290, 76)];
 
 local building(name, key, caption, dot=null) = onIsland(
   sites[key],
@@ -56,7 +52,7 @@ local playerPanel = ui.stack(name='Panel_PlayerInfo', width=640, height=330, chi
   ui.at(130, 87, ui.bar('ProgressBar_Exp_Green', width=492, height=26, label='Player_LevelUp_Reminder_zebtxwd')),
   ui.at(130, 116, ui.row([
     ui.text('宠物', 'hint'),
-    space('pet', 'Pet_Space_zebtxwd'),
+    space(picture('icon_egg'), 'Pet_Space_zebtxwd'),
     ui.spacer(24),
     ui.text('背包', 'hint'),
     space('bag', 'Bag_Space_zebtxwd'),
@@ -75,7 +71,7 @@ local playerPanel = ui.stack(name='Panel_PlayerInfo', width=640, height=330, chi
 ui.screen(background=ui.image('Main_Map_bg', picture('island'), 640, 1386), children=[
   skyLayer('Main_Map_Cloud_bg_01', clouds),
   skyLayer('Main_Map_Cloud_bg_02', clouds),
-  skyLayer('Main_Map_Bird_bg', [ui.at(150, 240, ui.image(null, picture('birds'), 96, 52))]),
+  skyLayer('Main_Map_Bird_bg', [ui.at(150, 246, ui.image(null, picture('birds'), 96, 52))]),
 
   building('Btn_Transmigration', 'altar', '转生', dot=35653),
   building('Btn_Smelting', 'forge', '熔炼'),
@@ -88,7 +84,7 @@ ui.screen(background=ui.image('Main_Map_bg', picture('island'), 640, 1386), chil
   building('Btn_LuckCard', 'tent', '抽卡'),
 
   onIsland([572, 728], ui.image('tree', picture('christmas_tree'), 104, 128) + ui.touchable + ui.hidden),
-  onIsland([572, 668], ui.image('star', picture('christmas_star'), 48) + ui.hidden),
+  onIsland([572, 676], ui.image('star', picture('christmas_star'), 48) + ui.hidden),
   onIsland([76, 730], ui.image('man', picture('snowman'), 80, 96) + ui.hidden),
 
   ui.at(0, 0, playerPanel),

@@ -1,6 +1,5 @@
 // The routes whose pages don't exist yet.
 
-#include "app/controller/main_scene_view.h"
 #include "app/my_app.h"
 #include "app/routes.h"
 #include "app/ui/chat_window.h"
@@ -24,11 +23,6 @@ void openSettings() { notYetOpen(); }
 
 void enterOpeningStory() { notYetOpen(); }
 void enterSelectRoleScene() { notYetOpen(); }
-
-// The main scene and the hub.
-
-void openOfflineGains(const Json&, Callback) {}
-void openQuickFightMenu() { notYetOpen(); }
 
 // Battle.
 

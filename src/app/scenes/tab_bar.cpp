@@ -45,7 +45,7 @@ TabBar::TabBar() : CCSConNode("main_scene") {
 void TabBar::onTab(TabId page) {
   if (page == TabId::pet_bag_page) notePetsSeen();
   app->game_logic->ShowPage(page);
-  highlight(page);
+  if (app->game_logic->getLastPage() == page) highlight(page);
 }
 
 void TabBar::notePetsSeen() {

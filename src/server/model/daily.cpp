@@ -6,6 +6,8 @@ namespace vaxo::server {
 namespace {
 
 constexpr int kNewcomerGiftDays = 7;
+/// This server hands out no timed gifts; a lower count would have the client prompt for one.
+constexpr int kAllTimedGiftsTaken = 5;
 
 void renewAllowances(Role& role) {
   const Privileges& privileges = privilegesOf(role);
@@ -22,7 +24,7 @@ void renewAllowances(Role& role) {
 
 void renewGifts(Role& role, Moment now) {
   role.daygift = 1;
-  role.timegift = 0;
+  role.timegift = kAllTimedGiftsTaken;
   role.vengift = 1;
   role.cansign = 1;
   role.richsign = 0;
