@@ -23,6 +23,9 @@ void visitSheet(Tour& tour, Driver& game) {
   game.tap(kEquipmentTab);
   game.wait(0.3);
   tour.shot("equipment_tab");
+  game.tap("Suit_Badge");
+  tour.shot("equipment_suit_effects");
+  game.tap(Selector("Btn_Confirm").in("msg_box"));
 
   game.tap("set_point");
   game.tap("vit_Add5");
