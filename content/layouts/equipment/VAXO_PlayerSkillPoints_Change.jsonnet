@@ -16,7 +16,7 @@ local stat(key, name) = ui.row([
   ui.label(key + '_Preview', style='good', size=20),
 ], gap=8);
 
-// The guide's dialogue lies over the lowest part, so only the preview's note stands there.
+// The guide's dialogue lies over the lowest part, so the buttons stand above the preview.
 ui.dialog('天赋加点', help='Btn_Q', gap=8, children=[
   ui.row([
     ui.icon('star', 44),
@@ -28,6 +28,20 @@ ui.dialog('天赋加点', help='Btn_Q', gap=8, children=[
   attribute('str', '腕力', '提升攻击、暴击'),
   attribute('sta', '耐力', '提升防御、韧性'),
   attribute('spd', '敏捷', '提升敏捷力、命中、闪躲'),
+  ui.stack([
+    ui.skin('Image_8', 'card', height=112),
+    ui.column([
+      ui.heading('自动加点'),
+      ui.row([
+        ui.smallButton('allot_ATT', '攻击型', width=120),
+        ui.smallButton('allot_DEF', '防御型', width=120),
+        ui.smallButton('allot_VIT', '体力型', width=120),
+        ui.smallButton('allot_AGL', '敏捷型', width=120),
+      ]),
+    ], gap=4, padding=[0, 16]),
+  ]),
+  ui.button('Btn_Submit', '确认加点', 'gold', width=240),
+  ui.heading('属性预览'),
   ui.well([
     ui.grid([
       stat('hp', '生命值'),
@@ -40,18 +54,4 @@ ui.dialog('天赋加点', help='Btn_Q', gap=8, children=[
       stat('dod', '闪躲'),
     ], 2, rowGap=4),
   ]),
-  ui.stack([
-    ui.skin('Image_8', 'card', height=112),
-    ui.column([
-      ui.heading('推荐加点'),
-      ui.row([
-        ui.smallButton('allot_ATT', '攻击型', width=120),
-        ui.smallButton('allot_DEF', '防御型', width=120),
-        ui.smallButton('allot_VIT', '体力型', width=120),
-        ui.smallButton('allot_AGL', '敏捷型', width=120),
-      ]),
-    ], gap=4, padding=[0, 16]),
-  ]),
-  ui.button('Btn_Submit', '确认加点', 'gold', width=240),
-  ui.text('绿色数字是加点后的提升，确认后生效', 'hint'),
 ])

@@ -41,7 +41,7 @@ constexpr std::pair<std::string_view, std::string_view> kHelpTexts[] = {
      "耐力：增加防御力和韧性。\n"
      "敏捷：增加敏捷力、命中和闪躲。\n"
      "后三项每点还增加3生命值。\n"
-     "推荐加点按4比1分配主副属性。"},
+     "自动加点按4比1分配主副属性。"},
 };
 // clang-format on
 
