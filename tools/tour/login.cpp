@@ -25,10 +25,25 @@ void tourLogin(Tour& tour) {
   game.wait(0.1);
   tour.shot("login_server_chosen");
 
-  Driver& channel = tour.start({.client = {.channelLogin = true}});
+  enterServer(game);
+  reachHub(game);
+  game.tap("Btn_Setting");
+  tour.shot("login_settings");
+  game.tap("Btn_ModifySever");
+  closeNoticeBoard(game);
+  game.wait(1);
+  tour.shot("login_form_prefilled");
+
+  Driver& channel = tour.start(
+      {.client = {.channelId = kOwnChannelId, .channelLogin = true}, .sample = "veteran"});
   closeNoticeBoard(channel);
   channel.wait(1.9);
   tour.shot("login_channel");
+  channel.tap("Panel_Platform");
+  enterServer(channel);
+  reachHub(channel);
+  channel.tap("Btn_Setting");
+  tour.shot("login_channel_settings");
 }
 
 }  // namespace vaxo

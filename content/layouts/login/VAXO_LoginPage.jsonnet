@@ -20,7 +20,7 @@ local form = ui.panel(name='Panel_Login', width=608, gap=10, padding=[20, 16, 14
 local platformLogin = ui.stack(name='Panel_Platform', width=640, height=320, children=[
   ui.stack([
     ui.label('tx_Platform_zebtxwd', '点击进入游戏', 'title') + ui.tag(102577),
-  ], width=400, height=88, skin='shade'),
+  ], width=400, height=80, padding=[0, 0, 4, 0], skin='plate'),
 ]) + ui.tag(102573) + ui.hidden;
 
 // The scene lays its animation over this layout, centred, so what belongs with it keeps to the centre.

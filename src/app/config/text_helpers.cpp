@@ -15,7 +15,8 @@ constexpr std::string_view SENSITIVE_WORD[] = {
     "管理员", "客服", "官方", "系统消息", "GM",   "外挂",   "代练", "代充",
     "赌博",   "毒品", "色情", "诈骗",     "傻逼", "他妈的", "去死",
 };
-constexpr std::string_view CHAR_SENSITIVE_WORD[] = {"admin", "system", "fuck", "shit"};
+constexpr std::string_view CHAR_SENSITIVE_WORD[] = {
+    "admin", "Admin", "ADMIN", "system", "gamemaster", "guanfang", "kefu", "fuck", "shit"};
 
 std::optional<std::size_t> findFirstOf(std::span<const std::string_view> words,
                                        std::string_view text) {

@@ -179,8 +179,9 @@ void LoginLogic::oauthHandler(UserPlugin& plugin, UserPlugin::ActionCode code,
   }
 }
 
-void LoginLogic::onChannelLogin(const LoginAnswer& result) {
+void LoginLogic::onChannelLogin(LoginAnswer result) {
   if (!result.server.present()) return;
+  if (boundUids_.contains(result.account)) result.uid = boundUids_.at(result.account);
 
   const std::string guestUid = saved("UID");
   if (app->server.isLogin() && isGuestSaved()) {
@@ -201,6 +202,8 @@ void LoginLogic::offerBinding(const LoginAnswer& result, const std::string& gues
   const auto onBound = [this, servers = result.server](const Result<Json>& answer) {
     if (!answer) return;
     LoginAnswer bound(*answer);
+    if (bound.uid.empty()) return;
+    boundUids_[bound.account] = bound.uid;
     bound.server = servers;
     app->player ? bound.save() : continueAs(bound);
   };
@@ -220,6 +223,7 @@ void LoginLogic::continueAs(const LoginAnswer& account) {
 
 void LoginLogic::onChannelLogout() {
   ChannelTracking::tdLogout();
+  boundUids_.clear();
   if (const auto page = std::exchange(_curServerPage, {})) return page->close();
 
   if (hasStartedSession_) app->server.setUserAndToken();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,7 @@ class LoginLogic : public Owner {
   void offerServers(const LoginAnswer& answer);
 
   void oauthHandler(UserPlugin& plugin, UserPlugin::ActionCode code, const std::string& msg);
-  void onChannelLogin(const LoginAnswer& result);
+  void onChannelLogin(LoginAnswer result);
   void offerBinding(const LoginAnswer& result, const std::string& guestUid);
   void continueAs(const LoginAnswer& account);
   void onChannelLogout();
@@ -69,6 +70,9 @@ class LoginLogic : public Owner {
   Weak<CCSNode> _curServerPage;
   Timer schLoad_;
   bool hasStartedSession_ = false;
+  /// The ids that channel accounts got by a binding in this run. Until its logout the channel SDK
+  /// repeats its first answer, whose id no longer leads to the player's roles.
+  std::map<std::string, std::string> boundUids_;
 };
 
 /// Whether a user name or a password is at least 8 characters long, all ASCII letters and digits.

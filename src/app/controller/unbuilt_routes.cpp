@@ -15,10 +15,6 @@ std::nullptr_t notYetOpen() {
 
 }  // namespace
 
-// Login.
-
-void openSettings() { notYetOpen(); }
-
 // Role creation.
 
 void enterOpeningStory() { notYetOpen(); }

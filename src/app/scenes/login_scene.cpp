@@ -48,6 +48,7 @@ class LoginScene : public Scene {
   void onEnter() override {
     logic_.endAction();
     app->playBgMusic("login_bg_music");
+    uid = savedUid();
     updateUI_();
   }
 
@@ -83,9 +84,8 @@ class LoginScene : public Scene {
     if (app->PLUGIN_BRAVENTO_ID != kSteadyPromptChannel) blink(platform_login_txt, kPromptFade);
 
     const char* status =
-        savedUid().empty()
-            ? " 游客登陆系统将为您生成ID\n使用游客登录容易丢失账号,请及时使用平台登录"
-            : " 已获取到您的ID\n使用游客登录容易丢失账号,使用平台登录可立刻绑定当前账号";
+        uid.empty() ? " 游客登陆系统将为您生成ID\n使用游客登录容易丢失账号,请及时使用平台登录"
+                    : " 已获取到您的ID\n使用游客登录容易丢失账号,使用平台登录可立刻绑定当前账号";
     txt_label.setText(fmt::format("账号状态: {}", status));
 
     app->isloginsecne = false;
@@ -125,13 +125,16 @@ class LoginScene : public Scene {
     }));
   }
 
-  /// The id is read at each tap, since a login on this scene may have made or cleared it.
   void logInAsGuest() {
-    if (const std::string uid = savedUid(); !uid.empty()) return logic_.OnAutoLogin(uid);
+    // A guest login on this scene may have made the saved id, or found it unknown and cleared it.
+    if (savedUid().empty() || Settings::current().getString("ACCOUNT").empty()) uid = savedUid();
+    if (!uid.empty()) return logic_.OnAutoLogin(uid);
     confirm(*this, "游客登录的温馨提示:\n你正在选择游客登录,账号较易丢失,你是否依然选择游客登录?",
             [this] { logic_.OnAutoLogin(); });
   }
 
+  /// The account id for a guest login.
+  std::string uid;
   LoginLogic& logic_ = app->state<LoginLogic>();
   CCSConNode& layout_ = add<CCSConNode>("login_scene");
 

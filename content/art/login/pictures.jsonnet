@@ -1,6 +1,7 @@
-// The small pictures of the login screens.
+// The pictures of the login screens.
+local controls = import 'art/kit/controls.jsonnet';
 local svg = import 'art/svg.libsonnet';
-local controls = import 'kit/controls.jsonnet';
+local shore = import 'shore.libsonnet';
 
 local root = 'VAXO_ALL/UI_RE/';
 
@@ -20,6 +21,8 @@ local lamp(light, dark) = svg.document(40, 40, [
   [root + 'public_071_up.png']: controls[root + 'kit/tab.png'],
   [root + 'main_009.png']: svg.document(27, 450, svg.rect(6, 2, 15, 446, svg.colors.trim, 8, { opacity: 0.8 })),
 
+  [root + 'login/music.png']: svg.document(48, 48, svg.tinted(svg.emoji('🎵', 24, 24, 42), svg.colors.gold, 1)),
+  [root + 'login/sound.png']: svg.document(48, 48, svg.emoji('🔔', 24, 24, 42)),
   [root + 'login/no_role.png']: svg.document(104, 104, [
     svg.rect(2, 2, 100, 100, svg.colors.woodDark, 14, svg.stroke(svg.colors.trim, 3)),
     svg.circle(52, 42, 18, svg.colors.wood),
@@ -29,8 +32,6 @@ local lamp(light, dark) = svg.document(40, 40, [
     svg.radial('light', [[0.2, '#fffbe0', 0.45], [1, '#fffbe0', 0]]),
     svg.ellipse(260, 130, 260, 130, 'url(#light)'),
   ]),
-  [root + 'login/backdrop.png']: svg.document(640, 1386, [
-    svg.gradient('sky', ['#3d9be9', '#c9efff', '#2c9fc9']),
-    svg.rect(0, 0, 640, 1386, 'url(#sky)'),
-  ]),
+  [root + 'login/banner.png']: shore.banner,
+  [root + 'login/backdrop.png']: shore.backdrop,
 }
