@@ -11,6 +11,7 @@ namespace {
 constexpr int kEquipmentTab = 1363;
 constexpr int kBagTab = 1361;
 constexpr int kHeadSlot = 3;
+constexpr double kGreetingsFade = 5;
 const std::string kRole = "逐风旅人";
 
 void changeRole(Driver& game, const std::string& patch) {
@@ -76,6 +77,7 @@ void visitEmptySlots(Tour& tour, Driver& game) {
 void tourEquipment(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
   enterGame(game);
+  game.wait(kGreetingsFade);
   visitSheet(tour, game);
   visitBag(tour, game);
   visitEmptySlots(tour, game);
