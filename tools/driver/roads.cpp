@@ -61,4 +61,28 @@ void enterGame(Driver& game) {
   reachHub(game);
 }
 
+void createRole(Driver& game, std::string_view name) {
+  game.waitUntil([&] { return game.has("Btn_SkipStory") || game.scene() == "SelectRoleScene"; });
+  if (game.has("Btn_SkipStory")) game.tap("Btn_SkipStory");
+  skipTutorial(game);
+  game.type("PlayerName", name);
+  game.tap("Btn_NextStep");
+
+  skipTutorial(game);
+  game.tap("BTN_Select_Pet_01");
+  game.tap("Btn_NextStep");
+  game.tap(Selector("Btn_Confirm").in("msg_box"));
+  game.waitUntil([&] { return game.scene() == "MainScene"; });
+}
+
+void readDialogue(Driver& game) {
+  game.waitFor("Talking_More");
+  while (game.has("Talking_More")) game.tap("talking_page");
+}
+
+void skipTutorial(Driver& game) {
+  game.waitFor("Btn_SkipGuide");
+  game.tap("Btn_SkipGuide");
+}
+
 }  // namespace vaxo

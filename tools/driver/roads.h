@@ -20,4 +20,15 @@ void reachHub(Driver& game);
 /// The whole way from the login scene to the hub. The server must have a sample role.
 void enterGame(Driver& game);
 
+/// After the tap that enters a server, for an account without a role: past the story, with the
+/// first look and the earth spirit, to the main scene. The new-user guide starts half a second
+/// later.
+void createRole(Driver& game, std::string_view name);
+
+/// Waits for a tutorial's dialogue and taps through all its lines.
+void readDialogue(Driver& game);
+
+/// Waits for a tutorial and skips the rest of it.
+void skipTutorial(Driver& game);
+
 }  // namespace vaxo

@@ -13,6 +13,7 @@ void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourPets(Tour& tour);
 void tourSharedUi(Tour& tour);
+void tourStory(Tour& tour);
 
 struct TourFeature {
   std::string_view name;
@@ -20,8 +21,8 @@ struct TourFeature {
 };
 
 inline constexpr TourFeature kTourFeatures[] = {
-    {"login", tourLogin}, {"pets", tourPets},           {"shared_ui", tourSharedUi},
-    {"hub", tourHub},     {"equipment", tourEquipment},
+    {"login", tourLogin},        {"story", tourStory}, {"pets", tourPets},
+    {"shared_ui", tourSharedUi}, {"hub", tourHub},     {"equipment", tourEquipment},
 };
 
 }  // namespace vaxo

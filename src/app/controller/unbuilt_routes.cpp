@@ -15,11 +15,6 @@ std::nullptr_t notYetOpen() {
 
 }  // namespace
 
-// Role creation.
-
-void enterOpeningStory() { notYetOpen(); }
-void enterSelectRoleScene() { notYetOpen(); }
-
 // Battle.
 
 std::unique_ptr<TabPage> makeBattlePage() { return nullptr; }
