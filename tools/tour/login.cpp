@@ -3,6 +3,17 @@
 #include "tour/tour.h"
 
 namespace vaxo {
+namespace {
+
+void enterAndOpenSettings(Driver& game) {
+  enterServer(game);
+  reachHub(game);
+  game.tap("Btn_Setting");
+  // The day's greetings take this long to fade.
+  game.wait(5);
+}
+
+}  // namespace
 
 void tourLogin(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
@@ -25,9 +36,7 @@ void tourLogin(Tour& tour) {
   game.wait(0.1);
   tour.shot("login_server_chosen");
 
-  enterServer(game);
-  reachHub(game);
-  game.tap("Btn_Setting");
+  enterAndOpenSettings(game);
   tour.shot("login_settings");
   game.tap("Btn_ModifySever");
   closeNoticeBoard(game);
@@ -40,9 +49,7 @@ void tourLogin(Tour& tour) {
   channel.wait(1.9);
   tour.shot("login_channel");
   channel.tap("Panel_Platform");
-  enterServer(channel);
-  reachHub(channel);
-  channel.tap("Btn_Setting");
+  enterAndOpenSettings(channel);
   tour.shot("login_channel_settings");
 }
 
