@@ -179,5 +179,25 @@ TEST_F(LoginAnswers, TapsWhileASlowAnswerIsAwaitedSendNothing) {
   EXPECT_EQ(game.findAll("server_page").size(), 1u);
 }
 
+TEST_F(LoginAnswers, SessionLostDuringRoleCreationLeavesTheLoginFree) {
+  peer.answer("/role", R"({"error":"create"})");
+  peer.answer("/newrole", R"({"error":"0x443"})");
+  logInAsGuest(game);
+  game.waitForText("人物数据正在努力加载中(100%)...");
+  game.waitUntil([&] { return game.scene() == "NewUserAnimationScene"; });
+
+  new_role() = {.name = "阿椰", .rolemodel = "901", .petqzid = "20049", .rolenp = "npof"};
+  app->state<LoginLogic>().CreateRole();
+  game.waitForText("网络连接错误");
+  EXPECT_THAT(peer.takeSummaries(),
+              Contains("/newrole imageId=901 npof=10 pet=20049 playername=阿椰"));
+
+  game.wait(0.5);
+  closeNoticeBoard(game);
+  game.tap("Btn_Confirm");
+  tapGuest();
+  EXPECT_TRUE(game.has("server_page"));
+}
+
 }  // namespace
 }  // namespace vaxo

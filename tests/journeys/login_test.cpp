@@ -151,6 +151,9 @@ TEST_F(Login, ChannelAccountTakesOverTheGuestUntilAndAfterItsLogout) {
   reachHub(game);
   EXPECT_EQ(saved("UID"), guest);
   EXPECT_NE(saved("ACCOUNT"), "");
+  std::vector<std::string> calls;
+  for (const auto& call : CallRecord::current().take()) calls.push_back(call.method);
+  EXPECT_THAT(calls, testing::IsSupersetOf({"submitLoginGameRole", "setUserInfo"}));
 
   game.tap("Btn_Setting");
   game.tap("Btn_ModifySever");
