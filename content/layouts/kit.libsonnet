@@ -75,7 +75,7 @@
 //   icon(icon, size=32, name=null)   A picture's path, or a key of art/kit/icons.jsonnet.
 //   skin(name, skin, width='fill', height='fill')   A bare nine-slice, such as a 'highlight'.
 //   tint(name, color='#000000', opacity=160, width='fill', height='fill')
-//   bar(name, color='green', width='fill', height=24, label=null, percent=100)
+//   bar(name, color='green', width='fill', height=24, label=null, percent=100, tag=0)
 //       'green', 'gold', 'red', 'blue', 'teal', 'purple'; `label` names a text on the bar.
 //   editBox(name, placeholder='', width='fill', height=60, maxLength=null, password=false, tag=null)
 //   checkBox(name)   slider(name, width='fill', percent=0)   redDot(name=null)

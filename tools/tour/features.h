@@ -8,6 +8,7 @@ class Tour;
 
 // Each is defined in the file of its name.
 
+void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
@@ -21,8 +22,9 @@ struct TourFeature {
 };
 
 inline constexpr TourFeature kTourFeatures[] = {
-    {"login", tourLogin},        {"story", tourStory}, {"pets", tourPets},
-    {"shared_ui", tourSharedUi}, {"hub", tourHub},     {"equipment", tourEquipment},
+    {"login", tourLogin},         {"story", tourStory}, {"pets", tourPets},
+    {"shared_ui", tourSharedUi},  {"hub", tourHub},     {"battle", tourBattle},
+    {"equipment", tourEquipment},
 };
 
 }  // namespace vaxo

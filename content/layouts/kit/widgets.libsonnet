@@ -40,12 +40,13 @@ local items(children, inner) = std.join([], [
   divider():: self.skin(null, 'divider', height=6),
   redDot(name=null):: self.image(name, 'kit/red_dot.png', 28),
 
-  bar(name, color='green', width='fill', height=24, label=null, percent=100):: self.stack([
+  bar(name, color='green', width='fill', height=24, label=null, percent=100, tag=0):: self.stack([
     nodes.widget('LoadingBar', name, 'fill', height - 6, {
       textureData: theme.kitPicture('bar_' + color),
       scale9Enable: true,
       direction: 0,
       percent: percent,
+      tag: tag,
     }),
     if label != null then self.pin('center', self.label(label, style='small')),
   ], width=width, height=height, padding=3, skin='bar_track'),

@@ -110,7 +110,10 @@ void GameLogic::ShowPage(TabId tab, bool data) {
   mainScene_->setVisibleForeverLayer(tab != TabId::battle_page && tab != TabId::main_page);
   mainScene_->setVisibleHorse(tab != TabId::battle_page);
 
-  if (lastPage_) page(*lastPage_)->setVisible(false);
+  if (lastPage_) {
+    page(*lastPage_)->setVisible(false);
+    page(*lastPage_)->onHidden();
+  }
   lastPage_ = tab;
   next->setVisible(true);
   next->ShowPage(data);

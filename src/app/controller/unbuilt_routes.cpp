@@ -15,10 +15,6 @@ std::nullptr_t notYetOpen() {
 
 }  // namespace
 
-// Battle.
-
-std::unique_ptr<TabPage> makeBattlePage() { return nullptr; }
-
 // The world map.
 
 void openWorldMap() { notYetOpen(); }

@@ -36,6 +36,8 @@ class TabPage : public CCSConNode {
   /// The player's data changed while it is on show; `afterFight` when that was only the re-fetch
   /// that follows every fight.
   virtual void updateUI(bool afterFight) = 0;
+  /// Another page has taken its place, so it can stop what only matters while it is seen.
+  virtual void onHidden() {}
 
  protected:
   /// True once for each `GameLogic::data_version`, so that a page can skip rebuilding.
