@@ -11,6 +11,7 @@
 namespace vaxo {
 namespace {
 
+constexpr int kHubTab = 1359;
 constexpr int kBattleTab = 1364;
 /// Late enough in a step for its blow to have landed.
 constexpr double kMidStep = 0.55;
@@ -109,7 +110,7 @@ void tourBattle(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
   enterGame(game);
   game.tap(kBattleTab);
-  game.waitForText("正在地图中搜寻敌人");
+  game.waitForText("正在地图中搜寻敌人,还有 1 秒");
   tour.shot("battle_countdown");
 
   game.waitForText("造成伤害");
@@ -130,7 +131,15 @@ void tourBattle(Tour& tour) {
   tour.shot("battle_map_info");
   game.tap(battle_tag::battleinfo_btn);
 
-  game.waitUntil([] { return !app->battle->isFighting(); }, 120);
+  game.tap(kHubTab);
+  game.server().patchRole(app->player->name, R"({"level": 100, "reincarnation": 0})");
+  game.waitUntil([] { return app->player->reincarnation == 0; }, 120);
+  game.wait(2.8);
+  game.tap(kBattleTab);
+  tour.shot("battle_change_map_hint");
+  game.tap(kHubTab);
+  game.tap(kBattleTab);
+
   stageRareSteps(tour, game);
 }
 
