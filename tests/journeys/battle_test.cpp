@@ -1,6 +1,8 @@
+#include "app/controller/battle_view.h"
+#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/pages/battle/battle_tags.h"
-#include "app/ui/cus_armature.h"
+#include "engine/animation/armature.h"
 #include "engine/core/call_record.h"
 #include "engine/scene/stage.h"
 #include "layout_loader/find_node.h"
@@ -98,6 +100,26 @@ TEST_F(BattleScreen, AFightThatEndsDuringAHuntsIntroOnlyWritesItsLog) {
   game.tap("Btn_Get_Treasture");
   EXPECT_TRUE(game.shows("恭喜你收获0件[unknow]宝物"));
   EXPECT_FALSE(game.has("Btn_Get_Treasture"));
+}
+
+TEST_F(BattleScreen, AWrappedLineTakesSeveralOfTheLogsSevenRows) {
+  auto& view = dynamic_cast<BattleView&>(*app->game_logic->page(TabId::battle_page));
+  const auto logged = [&] {
+    std::string firstLetters;
+    for (const ScreenNode& line : game.findAll(Selector().in("chat_board"))) {
+      firstLetters += line.text.value().front();
+    }
+    return firstLetters;
+  };
+  std::string threeRows = "w";
+  for (int i = 0; i < 70; ++i) threeRows += "长";
+
+  view.popInfo({"1", "2", "3", "4", "5", "6", "7", "8"});
+  EXPECT_EQ(logged(), "2345678");
+  view.popInfo({threeRows});
+  EXPECT_EQ(logged(), "5678w");
+  view.popInfo({threeRows, threeRows, threeRows});
+  EXPECT_EQ(logged(), "w");
 }
 
 class Battle : public Journey {
