@@ -66,6 +66,7 @@ void GameLogic::release() {
 }
 
 void GameLogic::start(const Json& roleRecord) {
+  app->hideMsgStr = false;
   GuideMask::releaseSelf();
   app->im.load(roleRecord["urid"].text(), roleRecord["name"].text(),
                Settings::current().getString("SCID"));
@@ -80,7 +81,8 @@ void GameLogic::start(const Json& roleRecord) {
   ensurePage(TabId::battle_page);
   ShowPage(TabId::main_page);
 
-  Platform::current().APP_ENTER_FOREGROUND_EVENT.connect(*this, [this] { getLeaveGain({}); });
+  Platform::current().APP_ENTER_BACKGROUND_EVENT.connect(*this, [this] { leave_(); });
+  Platform::current().APP_ENTER_FOREGROUND_EVENT.connect(*this, [this] { back_(); });
   if (app->SHOWSTORY || app->guidType) {
     app->battle->start();
   } else {
@@ -166,6 +168,12 @@ void GameLogic::getLeaveGain(Callback done) {
     if (done) done();
   };
   after(kGainsDelay, [this, onGains] { app->server.requestAPI("back", whileAlive(onGains)); });
+}
+
+void GameLogic::leave_() const { log::info("the game went to the background"); }
+
+void GameLogic::back_() {
+  if (app->server.isLogin()) getLeaveGain({});
 }
 
 void GameLogic::showNotic(const std::string& text) { app->showNotic(text); }

@@ -50,6 +50,9 @@ class GameLogic final : public PlayerHost {
   TabPage* ensurePage(TabId tab);
   void playMusicOf(TabId tab) const;
   void getLeaveGain(Callback done);
+  /// The program went to the background, and came back.
+  void leave_() const;
+  void back_();
 
   void showNotic(const std::string& text) override;
   void showArrNotic(const std::vector<NoticeLine>& lines) override;

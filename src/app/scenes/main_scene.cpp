@@ -69,7 +69,7 @@ class MainScene final : public MainSceneView {
   void announce(const ChatMessage& message) {
     auto line =
         getRichLabelFromSeverMSG(message.text.value_or(""), message.systype.value_or(""), message);
-    if (line && horseEffectNode_) horseEffectNode_->queue(std::move(*line));
+    if (line && !line->empty() && horseEffectNode_) horseEffectNode_->queue(std::move(*line));
     if (message.systype == "broadcast" && dialoguepage_) dialoguepage_->receiveMsg(message);
   }
 
