@@ -51,9 +51,9 @@ TEST_F(IdleGains, FastFightsAreFreeThenCostDiamondsOrAStone) {
   EXPECT_EQ(game.textOf("Btn_Diamond"), "50钻石快战");
   EXPECT_EQ(game.textOf("QuickFight_Times_zebtxwd"), "无次数限制");
 
-  const auto price = fmt::format(
-      "你的免费快速战斗已用完,需要花 50 钻石购买吗?\n(剩余石币:{})\n(剩余钻石:50000)",
-      app->player->scoin);
+  const auto price =
+      fmt::format("你的免费快速战斗已用完,需要花 50 钻石购买吗?\n(剩余石币:{})\n(剩余钻石:50000)",
+                  app->player->scoin);
   fight("Btn_Diamond", price.c_str());
   EXPECT_EQ(game.textOf("Player_Diamont_Count"), "49950");
   EXPECT_THAT(callsOf("onPurchase"), ElementsAre(HasSubstr("k_Fastfight")));

@@ -1,4 +1,4 @@
-#include "app/routes.h"
+#include "app/my_app.h"
 #include "driver/roads.h"
 #include "tour/features.h"
 #include "tour/tour.h"
@@ -6,6 +6,8 @@
 namespace vaxo {
 namespace {
 
+constexpr int kMainTab = 1359;
+constexpr int kBattleTab = 1364;
 constexpr double kLongestFight = 120;
 
 /// Fights go on behind the hub, and their results float over it for a while.
@@ -38,8 +40,19 @@ void tourHub(Tour& tour) {
   waitForClearView(game);
   tour.shot("hub_in_season");
 
-  routes::openQuickFightMenu();
+  game.tap(kBattleTab);
+  game.tap(byText("快速战斗"));
   tour.shot("hub_fast_fight");
+  game.tap("Btn_Back_0");
+
+  game.server().patchRole(kRole, R"({"name": "六个字的名字", "scoin": 888888888,
+                                     "dcoin": 888888888, "activity": ""})");
+  // Review mode adds its notice.
+  app->isVerify = true;
+  game.tap(kMainTab);
+  game.waitForText("六个字的名字", kLongestFight);
+  waitForClearView(game);
+  tour.shot("hub_longest_texts");
 }
 
 }  // namespace vaxo

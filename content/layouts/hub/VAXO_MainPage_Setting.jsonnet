@@ -27,10 +27,10 @@ local icon(name, symbol, caption) = ui.iconButton(name, symbol, caption, 68);
 // The countdown to the next gift appears over this button's ribbon.
 local giftButton = ui.imageButton('Btn_Gift', picture('gift'), 196, 68) + ui.dot(tag=35654);
 
-local sum(symbol, name, width) = ui.row([
+local sum(symbol, name) = ui.row([
   ui.icon(symbol, 28),
   ui.label(name, size=20, width='fill', align='right'),
-], gap=2, width=width, height=36, padding=[0, 10, 0, 5], skin='pill');
+], gap=2, width=158, height=36, padding=[0, 10, 0, 5], skin='pill');
 
 local space(symbol, name) = ui.row([ui.icon(symbol, 26), ui.label(name, style='small', width=88, align='left')], gap=4);
 
@@ -41,8 +41,8 @@ local playerPanel = ui.stack(name='Panel_PlayerInfo', width=640, height=330, chi
   ui.at(20, 92, ui.imageButton('Btn_VIP', 'Badge_VIP_0.png', 96, 56) + ui.dot(tag=35655)),
 
   ui.at(130, 18, ui.label('Player_Name', size=26, width=164, align='left')),
-  ui.at(318, 16, sum('coin', 'StoneCoin_Cout_zebtxwd', 152)),
-  ui.at(474, 16, sum('diamond', 'DiamondCoin_Cout_zebtxwd', 148)),
+  ui.at(302, 16, sum('coin', 'StoneCoin_Cout_zebtxwd')),
+  ui.at(464, 16, sum('diamond', 'DiamondCoin_Cout_zebtxwd')),
   ui.at(130, 56, ui.row([
     ui.text('Lv.', 'value', size=22),
     ui.label('Player_Level_zebtxwd', size=24, width=52, align='left'),

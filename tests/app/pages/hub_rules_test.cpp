@@ -11,8 +11,8 @@ namespace {
 TEST(HubRules, TimedGiftIsDueOrCountedDownToTheSecondBeforeItsHour) {
   const struct {
     int hour, minute, claims, seconds;
-  } cases[] = {{8, 0, 1, 3599}, {10, 30, 1, 0},    {10, 30, 2, 5399}, {12, 0, 2, 0},
-               {16, 0, 4, 14399}, {21, 0, 4, 0}, {21, 0, 5, 43199}, {3, 0, 0, 0}};
+  } cases[] = {{8, 0, 1, 3599},   {10, 30, 1, 0}, {10, 30, 2, 5399}, {12, 0, 2, 0},
+               {16, 0, 4, 14399}, {21, 0, 4, 0},  {21, 0, 5, 43199}, {3, 0, 0, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(getDisTime(localTimeOfDay(c.hour, c.minute), c.claims), c.seconds)
         << c.hour << " o'clock with " << c.claims;
