@@ -29,6 +29,11 @@ constexpr std::pair<std::string_view, std::string_view> kHelpTexts[] = {
      "有些宠物要有骑宠证才能骑乘，\n"
      "竞技场的宠物不能作为骑宠。\n"
      "玛蕾菲雅只能出战一只。"},
+    {"pvppetchangepage",
+     "竞技场可以带两只战宠出战。\n"
+     "先选择宠物，再点一个位置让它上场。\n"
+     "战宠倒下后会虚弱15分钟，实力减半，\n"
+     "花20钻石可以让它们立即恢复。"},
     {"settingpage",
      "在这里可以开关音乐和音效。\n"
      "切换服务器会回到登录界面，\n"

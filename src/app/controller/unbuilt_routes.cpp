@@ -20,12 +20,6 @@ std::nullptr_t notYetOpen() {
 void openWorldMap() { notYetOpen(); }
 void openBossFightReport(const std::optional<Rewards>&, bool, Callback) { notYetOpen(); }
 
-// Arena, hundred-opponent challenge and leaderboards.
-
-std::unique_ptr<TabPage> makePvPPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makeChallenge100pPage() { return notYetOpen(); }
-void openRankList() { notYetOpen(); }
-
 // Equipment.
 
 void openForge() { notYetOpen(); }

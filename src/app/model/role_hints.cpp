@@ -18,10 +18,6 @@ bool isBetter(const Player& player, const Equipment& piece, const Equipment* wor
   return scoreOf(piece) > scoreOf(*worn) && mayWear(player, piece);
 }
 
-bool isReady(const Pet* pet) {
-  return pet && (pet->weak <= 0 || Clock::current().now() >= pet->weak / 1000 + kWeakSeconds);
-}
-
 }  // namespace
 
 double scoreOf(const Equipment& piece) {
@@ -47,9 +43,19 @@ bool calcAllEquipChange(const Player& player) {
   return false;
 }
 
+std::int64_t weakSecondsLeft(std::int64_t sinceMs) {
+  return sinceMs > 0 ? sinceMs / 1000 + kWeakSeconds - Clock::current().now() : 0;
+}
+
+bool isWeak(const Pet* pet) { return pet && weakSecondsLeft(pet->weak) > 0; }
+
+bool getPetWeakInfo(const Player& player) {
+  return isWeak(player.petIn(PetSlot::kArena1)) || isWeak(player.petIn(PetSlot::kArena2));
+}
+
 bool getPVP_PetInfo(const Player& player) {
-  return player.level >= kArenaPetLevel &&
-         !(isReady(player.petIn(PetSlot::kArena1)) && isReady(player.petIn(PetSlot::kArena2)));
+  const bool complete = player.petIn(PetSlot::kArena1) && player.petIn(PetSlot::kArena2);
+  return player.level >= kArenaPetLevel && (!complete || getPetWeakInfo(player));
 }
 
 }  // namespace vaxo

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 /// What the role could do better, which several pages point out with a red dot.
 namespace vaxo {
 
 class Equipment;
+class Pet;
 class Player;
 
 /// What pieces are compared by: the base score and what upgrades have added.
@@ -23,6 +25,12 @@ bool calcMaxCombatEffectivenessEquip(const Player& player,
 /// Whether that holds for any of the eight slots.
 bool calcAllEquipChange(const Player& player);
 
+/// How much longer a pet stays weak that became so at this time; 0 or less when it isn't.
+std::int64_t weakSecondsLeft(std::int64_t sinceMs);
+/// False for null, which is an empty slot.
+bool isWeak(const Pet* pet);
+/// Whether one of the arena pets is weak.
+bool getPetWeakInfo(const Player& player);
 /// Whether the arena team needs attention: from level 20 on, a slot is empty or its pet is weak.
 bool getPVP_PetInfo(const Player& player);
 

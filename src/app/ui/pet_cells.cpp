@@ -4,9 +4,9 @@
 
 #include "app/config/pictures.h"
 #include "app/config/text_helpers.h"
+#include "app/model/role_hints.h"
 #include "app/my_app.h"
 #include "app/ui/pet_display.h"
-#include "engine/core/clock.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 
@@ -14,7 +14,6 @@ namespace vaxo {
 namespace {
 
 constexpr float kRowIconScale = 0.9f;
-constexpr std::int64_t kWeakSeconds = 900;
 
 }  // namespace
 
@@ -61,8 +60,8 @@ PetDetailItemContent::PetDetailItemContent(const Pet& pet)
 }
 
 bool PetDetailItemContent::refreshWeakTime_() {
-  const std::int64_t left = weakSinceMs_ / 1000 + kWeakSeconds - Clock::current().now();
-  const bool weak = weakSinceMs_ > 0 && left > 0;
+  const std::int64_t left = weakSecondsLeft(weakSinceMs_);
+  const bool weak = left > 0;
   weakStatus.setVisible(weak);
   weakTimeLable.setVisible(weak);
   if (weak) weakTimeLable.setText(minutesAndSeconds(left));

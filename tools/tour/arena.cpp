@@ -1,0 +1,84 @@
+#include <fmt/core.h>
+
+#include "app/controller/game_logic.h"
+#include "app/model/player.h"
+#include "app/my_app.h"
+#include "driver/roads.h"
+#include "tour/features.h"
+#include "tour/tour.h"
+
+namespace vaxo {
+namespace {
+
+constexpr int kHubTab = 1359;
+constexpr double kNoticeSeconds = 6;
+
+void patchRole(Driver& game, const std::string& fields) {
+  game.server().patchRole(app->player->name, fields);
+  app->game_logic->refreshRoleData();
+  game.wait(0.2);
+}
+
+void tapAndWait(Driver& game, const Selector& target) {
+  game.tap(target);
+  game.wait(0.2);
+}
+
+void visitArena(Tour& tour, Driver& game) {
+  patchRole(game, fmt::format(R"({{"onpvpfightpet2": "", "pets": {{"{}": {{"weak": {}}}}}}})",
+                              app->player->onpvpfightpet1, Clock::current().nowMs()));
+  tapAndWait(game, "Btn_PVP");
+  game.wait(kNoticeSeconds);
+  tour.shot("arena");
+  game.tap("Btn_PVP_Intro");
+  tour.shot("arena_rules");
+  game.tap("Btn_Confirm");
+
+  game.tap("Btn_ChangePet");
+  game.wait(1.1);
+  tour.shot("arena_pets");
+  tapAndWait(game, "Btn_ChoisePet");
+  game.tap(byText("玛蕾菲雅"));
+  tour.shot("arena_pet_chosen");
+  game.tap("Btn_Back_to_PetPage");
+}
+
+void visitTower(Tour& tour, Driver& game) {
+  patchRole(game, R"({"dayfloor": 37, "weekfloor": 99})");
+  tapAndWait(game, "Btn_100P_Challenge");
+  tour.shot("hundred");
+  tapAndWait(game, "Btn_Start_100P_Challenge_Gift");
+  tour.shot("hundred_gift");
+  game.tap("Btn_Back");
+
+  // Without its gear and its pets, the role is no match for the last keeper.
+  patchRole(game, R"({"dayfloor": 99, "level": 20, "basevit": 0, "basestr": 0, "basesta": 0,
+                      "onfightpet1": "", "onfightpet2": "", "onridepet": ""})");
+  game.tap("Btn_Start_100P_Challenge");
+  game.tap("Btn_Confirm");
+  game.tap(kHubTab);
+  game.tap("Btn_100P_Challenge");
+  game.waitFor("Panel_Relive", 300);
+  tour.shot("hundred_fallen");
+}
+
+void visitLeaderboards(Tour& tour, Driver& game) {
+  tapAndWait(game, "Btn_Rank");
+  tour.shot("ranks_arena");
+  tapAndWait(game, "Btn_FightScore_Rank");
+  tour.shot("ranks_power");
+  game.tap("Btn_Back");
+}
+
+}  // namespace
+
+void tourArena(Tour& tour) {
+  Driver& game = tour.start({.sample = "veteran"});
+  enterGame(game);
+  for (const auto visit : {visitArena, visitLeaderboards, visitTower}) {
+    visit(tour, game);
+    game.tap(kHubTab);
+  }
+}
+
+}  // namespace vaxo
