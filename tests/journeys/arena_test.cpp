@@ -19,6 +19,7 @@ using testing::SizeIs;
 
 constexpr int kHubTab = 1359;
 constexpr int kHealDot = 57810;
+constexpr int kMostDialogueTaps = 20;
 constexpr double kLongestFight = 300;
 
 class ArenaJourney : public Journey {
@@ -114,7 +115,7 @@ TEST_F(ArenaJourney, PetsAreHealedAndRested) {
 
   // Healing redraws the dialog, which must also forget the pet that was chosen before.
   tap("Btn_ChoisePet");
-  tap(byText("玛蕾菲雅"));
+  game.tapAt(game.findAll("pet_bag_item").front().rect.center());
   EXPECT_EQ(game.textOf("Btn_ChangePetStaus_2st"), "更换战宠");
   tapAndConfirm("Btn_PetRelax");
   EXPECT_TRUE(game.shows("你的PK战宠已恢复最佳状态"));
@@ -134,14 +135,19 @@ TEST_F(ArenaJourney, TheTutorialFillsBothSlotsByTapsInsideItsHighlight) {
   tap("Btn_PVP");
   ASSERT_EQ(app->guidType, GuideKind::kArena);
 
-  int pointedTaps = 0;
-  for (int taps = 0; taps < 60 && app->guidType; ++taps) {
-    const Vec2 highlight = game.get("RunningLight").rect.center();
-    pointedTaps += GuideMask::existing()->letsThrough(highlight);
-    game.tapAt(highlight);
-    game.wait(0.5);
+  const auto readOn = [&](const std::function<bool()>& done) {
+    for (int taps = 0; taps < kMostDialogueTaps && !done(); ++taps) tap("talking_page");
+    return done();
+  };
+  for (const char* target :
+       {"Btn_ChangePet", "Btn_ChoisePet", "pet_bag_item", "Btn_ChangePetStaus_1st", "Btn_ChoisePet",
+        "pet_bag_item", "Btn_ChangePetStaus_2st", "Btn_Back_to_PetPage"}) {
+    const Vec2 point = game.findAll(target).at(0).rect.center();
+    ASSERT_TRUE(readOn([&] { return GuideMask::existing()->letsThrough(point); })) << target;
+    game.tapAt(point);
+    settle();
   }
-  EXPECT_EQ(pointedTaps, 8);
+  EXPECT_TRUE(readOn([] { return !app->guidType; }));
   EXPECT_TRUE(getPKTeach());
   EXPECT_TRUE(app->player->petIn(PetSlot::kArena1) && app->player->petIn(PetSlot::kArena2));
   EXPECT_FALSE(game.has("pvp_change_pet") || game.has("Reminder"));

@@ -3,7 +3,9 @@
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "app/progress_marks.h"
 #include "driver/roads.h"
+#include "engine/store/settings.h"
 #include "tour/features.h"
 #include "tour/tour.h"
 
@@ -38,7 +40,7 @@ void visitArena(Tour& tour, Driver& game) {
   game.wait(1.1);
   tour.shot("arena_pets");
   tapAndWait(game, "Btn_ChoisePet");
-  game.tap(byText("玛蕾菲雅"));
+  game.tapAt(game.findAll("pet_bag_item").front().rect.center());
   tour.shot("arena_pet_chosen");
   game.tap("Btn_Back_to_PetPage");
 }
@@ -51,7 +53,7 @@ void visitTower(Tour& tour, Driver& game) {
   tour.shot("hundred_gift");
   game.tap("Btn_Back");
 
-  // Without its gear and its pets, the role is no match for the last keeper.
+  // At a low level and without its pets, the role is no match for the last keeper.
   patchRole(game, R"({"dayfloor": 99, "level": 20, "basevit": 0, "basestr": 0, "basesta": 0,
                       "onfightpet1": "", "onfightpet2": "", "onridepet": ""})");
   game.tap("Btn_Start_100P_Challenge");
@@ -59,14 +61,28 @@ void visitTower(Tour& tour, Driver& game) {
   game.tap(kHubTab);
   game.tap("Btn_100P_Challenge");
   game.waitFor("Panel_Relive", 300);
+  game.wait(kNoticeSeconds);
   tour.shot("hundred_fallen");
 }
 
+void visitTutorial(Tour& tour, Driver& game) {
+  patchRole(game, R"({"level": 20, "reincarnation": 0, "onpvpfightpet1": ""})");
+  Settings::current().setBool(accountKey("PKTEACH"), false);
+  tapAndWait(game, "Btn_PVP");
+  game.wait(kNoticeSeconds);
+  tour.shot("arena_tutorial");
+  game.tap("Btn_SkipGuide");
+  game.tap("Btn_ChangePet");
+  tour.shot("arena_pets_none");
+  game.tap("Btn_Back_to_PetPage");
+}
+
 void visitLeaderboards(Tour& tour, Driver& game) {
+  patchRole(game, R"({"vip": 13})");
   tapAndWait(game, "Btn_Rank");
   tour.shot("ranks_arena");
-  tapAndWait(game, "Btn_FightScore_Rank");
-  tour.shot("ranks_power");
+  tapAndWait(game, "Btn_VIP_Rank");
+  tour.shot("ranks_vip");
   game.tap("Btn_Back");
 }
 
@@ -75,7 +91,7 @@ void visitLeaderboards(Tour& tour, Driver& game) {
 void tourArena(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
   enterGame(game);
-  for (const auto visit : {visitArena, visitLeaderboards, visitTower}) {
+  for (const auto visit : {visitArena, visitLeaderboards, visitTower, visitTutorial}) {
     visit(tour, game);
     game.tap(kHubTab);
   }

@@ -8,6 +8,7 @@ class Tour;
 
 // Each is defined in the file of its name.
 
+void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourHub(Tour& tour);
@@ -24,7 +25,7 @@ struct TourFeature {
 inline constexpr TourFeature kTourFeatures[] = {
     {"login", tourLogin},         {"story", tourStory}, {"pets", tourPets},
     {"shared_ui", tourSharedUi},  {"hub", tourHub},     {"battle", tourBattle},
-    {"equipment", tourEquipment},
+    {"equipment", tourEquipment}, {"arena", tourArena},
 };
 
 }  // namespace vaxo

@@ -54,7 +54,7 @@ local highland = svg.document(640, 1386, [
   land.plant(land.mountain('#a5bfe0', '#8aa6d0', '#fff'), [[60, 760, 1.5], [560, 760, 2], [330, 760, -1.3]]),
   land.plant(land.cloud('#fff', '#f6e6e0'), [[40, 750, 1.3], [300, 760, -1.5], [560, 750, 1.4]]),
   svg.path('M0 760Q160 716 340 752T640 740V1386H0Z', 'url(#grass)'),
-  svg.path('M156 820Q140 900 230 960T250 1386H470Q480 1020 330 940T216 820Z', '#ead7a8'),
+  svg.path('M152 776Q130 900 230 960T250 1386H470Q480 1020 330 940T216 776Z', '#ead7a8'),
   land.scatter(5, 46, [0, 800, 640, 480], function(x, y, chance)
     svg.place(x, y, if chance < 0.5 then land.tuft('#4a9a48') else land.flower('#ffe0ea'))),
   land.plant(blossom, [[28, 790, 0.8], [330, 790, -0.7], [60, 1010, 1.15], [580, 1000, -1.2]]),

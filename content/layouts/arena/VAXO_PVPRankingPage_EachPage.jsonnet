@@ -1,7 +1,11 @@
 local ui = import 'kit.libsonnet';
 local parts = import 'parts.libsonnet';
 
-local holding(icon, name) = ui.row([ui.icon(icon, 26), ui.label(name, style='small', align='right')], padding=[0, 6]);
+local holding(icon, caption, name) = ui.row([
+  ui.icon(icon, 26),
+  ui.text(caption, 'hint'),
+  ui.label(name, style='small', align='right'),
+], gap=2, padding=[0, 2]);
 
 ui.cell(200, 476, gap=0, children=[
   ui.stack(width=200, height=186, children=[
@@ -17,8 +21,8 @@ ui.cell(200, 476, gap=0, children=[
         ui.label('Player_Level_zebtxwd', size=22),
       ]),
     ]),
-    holding('honor', 'Player_Popularity'),
-    holding('coin', 'Player_Money'),
+    holding('honor', '声望', 'Player_Popularity'),
+    holding('coin', '石币', 'Player_Money'),
     ui.row([parts.petSocket(number) for number in [1, 2, 3]], gap=4),
     ui.spacer(),
     ui.smallButton('Btn_GoFight', '挑战', 'gold', width=176),

@@ -53,7 +53,8 @@ TEST(HundredRules, TellsNoRunFromALivingAndADeadParty) {
   EXPECT_TRUE(idle.role->empty() && idle.floor->empty());
   EXPECT_FALSE(idle.role->dead());
 
-  const auto party = read(R"({"role": [{"qzid": 1, "cur_hp": 5}, {"name": "甲", "cur_hp": 0}]})").role;
+  const auto party =
+      read(R"({"role": [{"qzid": 1, "cur_hp": 5}, {"name": "甲", "cur_hp": 0}]})").role;
   EXPECT_EQ(party->role->name, "甲");
   EXPECT_FALSE(party->dead());
   EXPECT_TRUE(read(R"({"role": [{"cur_hp": 0}, {"qzid": 1, "cur_hp": 0}]})").role->dead());

@@ -34,7 +34,8 @@ void claim() {
     if (!answer) return app->showNotic(answer.error());
     const Rewards granted = readRewards((*answer)["cur"]);
     if (granted.empty()) return app->showNotic("暂无奖励");
-    const auto line = fmt::format("恭喜你获得{}X{}", nameOf(granted.front()), granted.front().COUNT);
+    const auto line =
+        fmt::format("恭喜你获得{}X{}", nameOf(granted.front()), granted.front().COUNT);
     app->showArrNotic({{line, NoticeColor::YELLOW}});
   };
   app->player->aboutGiftInfo100P(true, app->game_logic->whileAlive(onAnswer));
@@ -57,12 +58,12 @@ class Challenge100pGiftPage final : public CCSNode {
     control<Label>("tx_100P_Gift_Next").setText(bands.next);
 
     app->player->aboutGiftInfo100P(false, whileAlive([this](const Result<Json>& answer) {
-      current_.setVisible(answer.has_value());
-      next_.setVisible(answer.has_value());
-      if (!answer) return;
-      showFirstReward(current_, readRewards((*answer)["cur"]));
-      showFirstReward(next_, readRewards((*answer)["nxt"]));
-    }));
+                                     current_.setVisible(answer.has_value());
+                                     next_.setVisible(answer.has_value());
+                                     if (!answer) return;
+                                     showFirstReward(current_, readRewards((*answer)["cur"]));
+                                     showFirstReward(next_, readRewards((*answer)["nxt"]));
+                                   }));
   }
 
  private:

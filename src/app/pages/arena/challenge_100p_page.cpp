@@ -18,7 +18,9 @@
 namespace vaxo {
 namespace {
 
-constexpr int kFloors = 100;
+/// The tower is drawn with a storey for every ten floors.
+constexpr int kFloorsPerStorey = 10;
+constexpr int kTopStorey = 9;
 constexpr int kSweepVip = 4;
 
 std::vector<NoticeLine> sweepLines(const Rewards& rewards) {
@@ -67,7 +69,8 @@ class Challenge100pPage final : public TabPage {
     control<Label>("100P_Challenge_Place").setText(fmt::format("百人道场第{}层", cleared + 1));
     const float height = control("Tower_Track").size().height;
     Node& marker = control("Tower_Marker");
-    marker.setPosition({marker.position().x, height * std::clamp(cleared, 0, kFloors) / kFloors});
+    const int storey = std::clamp(cleared / kFloorsPerStorey, 0, kTopStorey);
+    marker.setPosition({marker.position().x, height * storey / kTopStorey});
   }
 
   void offerRun() {

@@ -102,10 +102,10 @@ class PvPPage final : public TabPage {
   void refreshTargets(bool refresh) {
     for (PvPTargetCell* cell : cells_) cell->setVisible(false);
     app->player->getPvPTargets(refresh, whileAlive([this](const Result<Json>& answer) {
-      if (!answer) return app->showNotic(answer.error());
-      data = readList(*answer, readTarget);
-      showRivals();
-    }));
+                                 if (!answer) return app->showNotic(answer.error());
+                                 data = readList(*answer, readTarget);
+                                 showRivals();
+                               }));
   }
 
   void showRivals() {
@@ -151,13 +151,13 @@ class PvPPage final : public TabPage {
     if (!data || index >= data->size() || !app->battle->setNextFight()) return;
     const Guid rival = (*data)[index].id;
     app->player->chkTarget(rival, whileAlive([rival](const Result<Json>& answer) {
-      if (!answer) return app->showNotic(answer.error());
-      if ((*answer)["result"].text() != "y") {
-        return app->showNotic("此玩家已被其他玩家挑战,请选择其他玩家");
-      }
-      app->battle->queueFight(FightType::PK, rival);
-      app->game_logic->ShowPage(TabId::battle_page);
-    }));
+                             if (!answer) return app->showNotic(answer.error());
+                             if ((*answer)["result"].text() != "y") {
+                               return app->showNotic("此玩家已被其他玩家挑战,请选择其他玩家");
+                             }
+                             app->battle->queueFight(FightType::PK, rival);
+                             app->game_logic->ShowPage(TabId::battle_page);
+                           }));
   }
 
   // The rivals' cards repeat several names of these two panels.

@@ -97,8 +97,9 @@ class RankListPage final : public CCSNode {
   void updateTapStatus(const Board& chosen) {
     if (std::exchange(cur_type, &chosen) != &chosen) fillRows({});
     for (const Board& board : kBoards) {
-      control<Button>(board.tab).setAllImages(
-          ROOT_DIRECTORY + (&board == &chosen ? "public_070_over_low.png" : "public_071_up_low.png"));
+      control<Button>(board.tab).setAllImages(ROOT_DIRECTORY + (&board == &chosen
+                                                                    ? "public_070_over_low.png"
+                                                                    : "public_071_up_low.png"));
     }
     valueHeader_.setText(chosen.header);
     updateListWithData(1);
@@ -133,7 +134,8 @@ class RankListPage final : public CCSNode {
   Ladders& ladders_ = app->game_logic->state<Ladders>();
   /// Bound before the rows are added, which repeat its name.
   Label& valueHeader_ = control<Label>("Special_Count");
-  std::vector<RankListItem*> items = RankListItem::addRows(control("Panel_Rank_List"), kRowsPerPage);
+  std::vector<RankListItem*> items =
+      RankListItem::addRows(control("Panel_Rank_List"), kRowsPerPage);
   const Board* cur_type = &kBoards.front();
   int cur_page = 1;
 };
