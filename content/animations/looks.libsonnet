@@ -176,6 +176,10 @@ local tracks(byLimb) = { [name + kSuffix]: byLimb[name] for name in std.objectFi
     farLeg: { rotation: rig.keys(attackTimes, [0, 8, -34, -26, 0]) },
   }),
 
+  /// The whole figure for a still picture. `changes` replaces parts of the look, such as its `eyes`.
+  still(skin, changes={})::
+    [limb.draw(looks[skin] + changes) for limb in std.sort(limbs, function(limb) limb.z)],
+
   /// Head and shoulders against a sky, 112 points square.
   portrait(skin)::
     local look = looks[skin];

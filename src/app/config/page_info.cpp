@@ -9,6 +9,10 @@ namespace {
 
 // clang-format off
 constexpr std::pair<std::string_view, std::string_view> kHelpTexts[] = {
+    {"battlereportpage",
+     "战斗力达到地图推荐值，才有把握击败首领。\n"
+     "锻造并换上评分更高的装备可以提升战斗力。\n"
+     "让两只战宠都出战，别让它们落后太多等级。"},
     {"equipmentinfopage",
      "评分越高，装备越强。\n"
      "未转生时，最多可穿戴\n"

@@ -15,11 +15,6 @@ std::nullptr_t notYetOpen() {
 
 }  // namespace
 
-// The world map.
-
-void openWorldMap() { notYetOpen(); }
-void openBossFightReport(const std::optional<Rewards>&, bool, Callback) { notYetOpen(); }
-
 // Equipment.
 
 void openForge() { notYetOpen(); }
