@@ -85,4 +85,11 @@ void skipTutorial(Driver& game) {
   game.tap("Btn_SkipGuide");
 }
 
+void startAsNewRole(Driver& game, std::string_view name) {
+  logInAsGuest(game);
+  createRole(game, name);
+  skipTutorial(game);
+  reachHub(game);
+}
+
 }  // namespace vaxo

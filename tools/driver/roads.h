@@ -31,4 +31,7 @@ void readDialogue(Driver& game);
 /// Waits for a tutorial and skips the rest of it.
 void skipTutorial(Driver& game);
 
+/// The whole way from the login scene to the hub with a new role, whose guide is skipped.
+void startAsNewRole(Driver& game, std::string_view name);
+
 }  // namespace vaxo

@@ -13,6 +13,7 @@ void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
+void tourMap(Tour& tour);
 void tourPets(Tour& tour);
 void tourSharedUi(Tour& tour);
 void tourStory(Tour& tour);
@@ -23,9 +24,9 @@ struct TourFeature {
 };
 
 inline constexpr TourFeature kTourFeatures[] = {
-    {"login", tourLogin},         {"story", tourStory}, {"pets", tourPets},
-    {"shared_ui", tourSharedUi},  {"hub", tourHub},     {"battle", tourBattle},
-    {"equipment", tourEquipment}, {"arena", tourArena},
+    {"login", tourLogin}, {"story", tourStory},   {"pets", tourPets}, {"shared_ui", tourSharedUi},
+    {"hub", tourHub},     {"battle", tourBattle}, {"map", tourMap},   {"equipment", tourEquipment},
+    {"arena", tourArena},
 };
 
 }  // namespace vaxo

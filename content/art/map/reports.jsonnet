@@ -86,9 +86,15 @@ local won(action) = scene(['#58b8f4', '#fff4c8'], ['#a5dd68', '#55ad4c'], [
 local lost(action) = scene(['#4a4488', '#f0a48c'], ['#8fa874', '#54785a'], action);
 local victor = [shadow(440, 84), place(440, 290, guardian('fierce'), 1.15, flip=true)];
 
+local ribbon(words, cloth, fold, lettering) = svg.document(360, 64, [
+  pen.mirrored(180, pen.shape('M70 16H4L22 38L4 60H70z', fold)),
+  pen.shape('M48 6Q180-2 312 6V52Q180 46 48 52z', cloth),
+  svg.text(words, 180, 26, 34, lettering),
+]);
+
 shapes.inUiFolder({
-  'map/boss_won': shapes.badge(320, 64, 'gold', '挑战成功', 38),
-  'map/boss_lost': shapes.badge(320, 64, 'purple', '挑战失败', 38),
+  'map/boss_won': ribbon('挑战成功', '#e8483a', '#a82a24', svg.colors.gold),
+  'map/boss_lost': ribbon('挑战失败', '#6a6490', '#453f68', svg.colors.text),
 
   'map/boss_won_1': won([
     shadow(440, 60),

@@ -1,8 +1,8 @@
 // The world map: the sea with its routes, each island as a button, and the signs around them.
-local chart = import 'chart.libsonnet';
 local s = import 'art/islands/scenery.libsonnet';
 local shapes = import 'art/kit/shapes.libsonnet';
 local svg = import 'art/svg.libsonnet';
+local chart = import 'chart.libsonnet';
 local path = svg.path, line = svg.line, circle = svg.circle, ellipse = svg.ellipse, rect = svg.rect;
 local faint = s.faint, plant = s.plant, place = svg.place, colors = svg.colors;
 

@@ -4,13 +4,16 @@ local figure(caption, name) =
   ui.column([ui.text(caption, 'quiet'), ui.label(name, style='heading', width=160)], gap=2);
 
 local frame(picture) = ui.stack([ui.image(picture, null, 68)], width=76, height=76, skin='card');
-local piece(key) = ui.column([frame('IMG_' + key), ui.label(key + '_Score', style='value', size=22, width=116)], gap=2);
+local piece(caption, key) = ui.column(gap=2, children=[
+  frame('IMG_' + key),
+  ui.row([ui.text(caption, 'hint'), ui.label(key + '_Score', style='value', size=20, width=44)], gap=6),
+]);
 local pet(caption, key) = ui.row(gap=8, children=[
   frame('IMG_' + key + '_Pet'),
   ui.column([ui.text(caption, 'hint'), ui.label(key + '_Pet_Level', style='value', width=76)], gap=2, align='left'),
 ]);
 
-local advice(name, button) = ui.row([ui.label(name, size=22, lines=3, valign='center'), button]);
+local advice(name, button) = ui.row([ui.label(name, size=20, lines=2, valign='center'), button]);
 
 ui.dialog('战斗报告', help='Btn_Q', gap=8, children=[
   ui.card([ui.row(justify='evenly', children=[
@@ -20,7 +23,16 @@ ui.dialog('战斗报告', help='Btn_Q', gap=8, children=[
   ])]),
   ui.heading('装备评分'),
   ui.well([
-    ui.grid([piece(key) for key in ['LeftHand', 'RightHand', 'Head', 'Body', 'Boot', 'Ring', 'NeckLace', 'LuckyCharm']], 4),
+    ui.grid(columns=4, width='fill', children=[
+      piece('左手', 'LeftHand'),
+      piece('右手', 'RightHand'),
+      piece('头部', 'Head'),
+      piece('身体', 'Body'),
+      piece('鞋子', 'Boot'),
+      piece('戒指', 'Ring'),
+      piece('项链', 'NeckLace'),
+      piece('护符', 'LuckyCharm'),
+    ]),
     ui.divider(),
     advice('Message_Tips_Power', ui.button('Btn_Forge', '锻造装备', 'gold')),
   ]),

@@ -3,7 +3,7 @@ local ui = import 'kit.libsonnet';
 local outcome(name, key) = ui.stack(name=name, children=[
   ui.image('IMG_Boss_0' + number, 'map/' + key + '_' + number + '.png', 552, 340)
   for number in std.range(1, 4)
-] + [ui.pin('bottom', ui.image(null, 'map/' + key + '.png', 320, 64), dy=-24)]);
+] + [ui.pin('bottom', ui.image(null, 'map/' + key + '.png', 360, 64), dy=-28)]);
 
 ui.dialog('首领战报', close=null, children=[
   ui.stack(padding=[0, 0, 20, 0], children=[

@@ -109,7 +109,8 @@ void BattleReport::showAdvice() const {
 
 void BattleReport::showEquipment() const {
   for (int slot = 1; slot <= kEquipSlots; ++slot) {
-    fillSlot(*this, kWornNodes[slot - 1], app->player->wornIn(slot), &Equipment::combateffectiveness);
+    fillSlot(*this, kWornNodes[slot - 1], app->player->wornIn(slot),
+             &Equipment::combateffectiveness);
   }
 }
 

@@ -13,9 +13,10 @@
 namespace vaxo {
 namespace {
 
-constexpr std::array kIslandButtons{
-    "Btn_Map_Island_South", "Btn_Map_Island_North", "Btn_Map_Island_Jilu",  "Button_Map_Island_Cave",
-    "Btn_Map_Island_Bola",  "Btn_Map_Island_Sky",   "Btn_Map_Island_Garden"};
+constexpr std::array kIslandButtons{"Btn_Map_Island_South", "Btn_Map_Island_North",
+                                    "Btn_Map_Island_Jilu",  "Button_Map_Island_Cave",
+                                    "Btn_Map_Island_Bola",  "Btn_Map_Island_Sky",
+                                    "Btn_Map_Island_Garden"};
 constexpr int kIslands = kIslandButtons.size();
 constexpr double kBlinkSeconds = 0.5;
 
