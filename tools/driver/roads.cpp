@@ -15,6 +15,7 @@ bool dismissPrompt(Driver& game) {
   const Selector dismissButtons[] = {
       Selector("Btn_Confirm").in("msg_box"),
       Selector("Btn_Confirm").in("msg_box_fight"),
+      Selector("Btn_Back").in("giftintro_page"),
   };
   for (const Selector& button : dismissButtons) {
     if (!game.has(button)) continue;
@@ -54,6 +55,7 @@ void reachHub(Driver& game) {
   game.waitUntil([&] { return game.scene() == "MainScene"; });
   game.wait(kGainsArrival);
   for (int i = 0; i < kMostPrompts && dismissPrompt(game); ++i) game.wait(kNextPromptArrival);
+  game.waitUntil([&] { return !game.shows("你今天还没有签到哦"); });
 }
 
 void enterGame(Driver& game) {

@@ -8,6 +8,7 @@ class Tour;
 
 // Each is defined in the file of its name.
 
+void tourActivities(Tour& tour);
 void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
@@ -24,9 +25,11 @@ struct TourFeature {
 };
 
 inline constexpr TourFeature kTourFeatures[] = {
-    {"login", tourLogin}, {"story", tourStory},   {"pets", tourPets}, {"shared_ui", tourSharedUi},
-    {"hub", tourHub},     {"battle", tourBattle}, {"map", tourMap},   {"equipment", tourEquipment},
-    {"arena", tourArena},
+    {"login", tourLogin},           {"story", tourStory},
+    {"activities", tourActivities}, {"pets", tourPets},
+    {"shared_ui", tourSharedUi},    {"hub", tourHub},
+    {"battle", tourBattle},         {"map", tourMap},
+    {"equipment", tourEquipment},   {"arena", tourArena},
 };
 
 }  // namespace vaxo

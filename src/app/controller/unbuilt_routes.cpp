@@ -55,10 +55,8 @@ void openHonorShop() { notYetOpen(); }
 
 // Activities and gifts.
 
-void promptSignIn() { notYetOpen(); }
 void promptTimedGift() { notYetOpen(); }
 void openVipPage() { notYetOpen(); }
-void openGiftPage() { notYetOpen(); }
 void openActivityPage(int) { notYetOpen(); }
 void openActivityIntro() { notYetOpen(); }
 bool getPageVisible() { return false; }

@@ -5,7 +5,6 @@
 namespace vaxo::server {
 namespace {
 
-constexpr int kNewcomerGiftDays = 7;
 /// This server hands out no timed gifts; a lower count would have the client prompt for one.
 constexpr int kAllTimedGiftsTaken = 5;
 

@@ -11,6 +11,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addArenaRules);
   VAXO_ADD_RULES(addBagRules);
   VAXO_ADD_RULES(addBattleRules);
+  VAXO_ADD_RULES(addCalendarRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
   VAXO_ADD_RULES(addIdleRules);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "app/pages/activities/calendars.h"
+
+namespace vaxo {
+
+class DayMark;
+class Node;
+
+/// The part of the calendar page that all calendars share: the day marks, and the preview of the
+/// selected day's rewards.
+class CalendarSheet {
+ public:
+  /// Fills the panels of the page's layout, which must last as long as the sheet.
+  explicit CalendarSheet(Node& layout);
+  CalendarSheet(const CalendarSheet&) = delete;
+  CalendarSheet& operator=(const CalendarSheet&) = delete;
+
+  /// Gives each day a mark, hides the other marks and selects today.
+  void show(std::vector<CalendarDay> days);
+
+ private:
+  DayMark& signMarkGentor(Node& panel);
+  void select(std::size_t index);
+  void preview(const Rewards& entries);
+
+  std::vector<CalendarDay> days_;
+  std::vector<DayMark*> sign_marks;
+  std::vector<Node*> rewards;
+};
+
+}  // namespace vaxo

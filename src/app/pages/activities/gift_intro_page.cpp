@@ -1,0 +1,175 @@
+#include "app/pages/activities/gift_intro_page.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "app/controller/game_logic.h"
+#include "app/model/player.h"
+#include "app/my_app.h"
+#include "app/pages/activities/calendar_sheet.h"
+#include "app/routes.h"
+#include "app/tools/analyse_module.h"
+#include "app/ui/msg_box.h"
+#include "engine/widgets/button.h"
+
+namespace vaxo {
+namespace {
+
+constexpr std::uint8_t kOpaque = 255;
+constexpr int kQuestionZOrder = INFO_ZORDER + 9999999;
+
+/// Both go with the session, so a load that a lost session never answers locks nothing.
+struct LoadedCalendars {
+  /// Set while a calendar is being loaded.
+  bool openLock = false;
+  std::map<GiftIntroType, Json> typeCache;
+};
+
+void announceGains(const Rewards& gains) {
+  std::vector<NoticeLine> lines;
+  for (const RewardEntry& gain : gains) {
+    if (const ItemTemplate* info = app->qz.getInfoByQZ(gain.QZID)) {
+      lines.push_back(
+          {fmt::format("你获得了 {} x{}", info->NAME, gain.COUNT), NoticeColor::YELLOW});
+    }
+  }
+  app->showArrNotic(lines);
+}
+
+class GiftIntroPage : public CCSNode {
+ public:
+  GiftIntroPage(const CalendarKind& kind, Json config, Callback cb, bool start)
+      : CCSNode("giftintro_page", start ? kDimmed : kOpaque),
+        kind_(kind),
+        config_(std::move(config)) {
+    onClick(control("Btn_Back"), "cancel", [this, cb = std::move(cb)] {
+      if (cb) cb();
+      close();
+    });
+    control<Label>("tx_Title_zebtxwd").setText(kind_.title);
+    if (kind_.type == GiftIntroType::sign) {
+      onClick(mainButton_, [this] { selectKind(SignType::kSign); });
+      onClick(secondButton_, [this] { selectKind(SignType::kRich); });
+      onClick(functionButton_, [this] { askToSignIn(); });
+    } else {
+      offerClaimButtonOnly();
+    }
+  }
+
+  void updateUI_() override {
+    switch (kind_.type) {
+      case GiftIntroType::sign:
+        return signUpdateUI_();
+      case GiftIntroType::remain:
+        return remainUpdateUI_();
+      default:
+        return sheet_.show({});
+    }
+  }
+
+ private:
+  void signUpdateUI_() {
+    const Player& player = *app->player;
+    const bool due = player.cansign > 0;
+    const bool rich = signType_ == SignType::kRich;
+    for (Button* button : {&mainButton_, &secondButton_, &functionButton_}) button->setVisible(due);
+    normalMarker_.setVisible(due && !rich);
+    richMarker_.setVisible(due && rich);
+    endTip_.setVisible(!due);
+    functionButton_.setTitle(rich ? "豪华签到" : "普通签到");
+
+    bottomTip_.setText(
+        "每天登陆都可以签到一次！\n"
+        "普通签到：不充值也能签到领取奖励\n"
+        "豪华签到：每天充值任意金额即可豪华签到，双倍领取奖励");
+    sheet_.show(
+        signInDays(readSignInConfig(config_).of(signType_), player.signtime, player.cansign));
+  }
+
+  void remainUpdateUI_() {
+    const Player& player = *app->player;
+    const bool due = player.day7reward > 0;
+    mainButton_.setVisible(due);
+    endTip_.setVisible(!due);
+
+    bottomTip_.setText("新手每日登陆都可以领取一次！\n（每天一定要记得来领啊！）");
+    sheet_.show(newcomerDays(readRemainConfig(config_), player.day7count, player.day7reward));
+  }
+
+  /// The main button takes the middle of the row, and the look of the page's main action.
+  void offerClaimButtonOnly() {
+    secondButton_.setVisible(false);
+    functionButton_.setVisible(false);
+    mainButton_.setTitle("领取");
+    mainButton_.setPosition({rootNode().size().center().x, mainButton_.position().y});
+    for (const ButtonState state : {ButtonState::kNormal, ButtonState::kPressed}) {
+      mainButton_.setImage(state, functionButton_.image(state));
+    }
+    onClick(mainButton_, [this] { claim(); });
+  }
+
+  void selectKind(SignType kind) {
+    signType_ = kind;
+    updateUI_();
+  }
+
+  void askToSignIn() {
+    if (app->player->cansign < 1) return;
+    const auto question = signInQuestion(signType_, app->player->richsign);
+    if (!question) return;
+    confirm(*this, *question, [this] { claim("kSigninDaily"); }).setZOrder(kQuestionZOrder);
+  }
+
+  /// The gains are announced and fetched even when the page has been closed meanwhile.
+  void claim(std::optional<std::string> useReport = {}) {
+    const auto redraw = whileAlive([this](const Result<>&) { updateUI_(); });
+    const auto onAnswer = [useReport, redraw](const Result<Json>& answer) {
+      if (!answer) return app->showNotic(answer.error());
+      if (useReport) AnalyseModule::onUse(*useReport);
+      announceGains(readRewards(*answer));
+      app->game_logic->refreshRoleData(redraw);
+    };
+    std::invoke(kind_.request, *app->player, true, app->game_logic->whileAlive(onAnswer));
+  }
+
+  const CalendarKind& kind_;
+  Json config_;
+  SignType signType_ = SignType::kSign;
+
+  CalendarSheet sheet_{rootNode()};
+  Label& bottomTip_ = control<Label>("tx_Bottom_Tip");
+  Node& endTip_ = control("tx_End_Tip");
+  Button& mainButton_ = control<Button>("Btn_Main");
+  Button& secondButton_ = control<Button>("Btn_Second");
+  Button& functionButton_ = control<Button>("Btn_Function");
+  Node& normalMarker_ = control("IMG_Kind_Sign");
+  Node& richMarker_ = control("IMG_Kind_Rich");
+};
+
+}  // namespace
+
+void showGiftIntroPage(GiftIntroType type, Callback cb, bool start) {
+  auto& loaded = app->game_logic->state<LoadedCalendars>();
+  if (loaded.openLock) return app->showNotic("正在加载数据,请稍等");
+  const CalendarKind* kind = getCacheFunc(type);
+  if (!kind) return app->showNotic("该活动已结束");
+
+  const auto show = [=](const Json& config) {
+    showNewPage<GiftIntroPage>(*kind, config, cb, start);
+  };
+  if (loaded.typeCache.contains(type)) return show(loaded.typeCache.at(type));
+
+  const auto onAnswer = [&loaded, type, show](const Result<Json>& config) {
+    loaded.openLock = false;
+    if (!config) return app->showNotic(config.error());
+    loaded.typeCache[type] = *config;
+    show(*config);
+  };
+  loaded.openLock = true;
+  std::invoke(kind->request, *app->player, false, app->game_logic->whileAlive(onAnswer));
+}
+
+void routes::promptSignIn() { showGiftIntroPage(GiftIntroType::sign, {}, /*start=*/true); }
+
+}  // namespace vaxo

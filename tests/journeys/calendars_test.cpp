@@ -1,0 +1,141 @@
+#include "app/controller/game_logic.h"
+#include "app/model/player.h"
+#include "app/my_app.h"
+#include "app/pages/activities/gift_intro_page.h"
+#include "driver/roads.h"
+#include "support/journey.h"
+
+namespace vaxo {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+const Selector kClose = Selector("Btn_Back").in("giftintro_page");
+const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
+
+class CalendarJourney : public Journey {
+ protected:
+  CalendarJourney() { enterGame(game); }
+
+  void patchRole(const std::string& patch) {
+    game.server().patchRole(app->player->name, patch);
+    app->game_logic->refreshRoleData();
+    game.wait(0.2);
+  }
+
+  /// Taps the button of the welfare page's row with that text.
+  void tapRow(std::string_view text) {
+    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
+      if (!info.text->starts_with(text)) continue;
+      return game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
+    }
+    FAIL() << "no row reads " << text;
+  }
+
+  std::vector<std::string> texts(const Selector& labels) const {
+    std::vector<std::string> all;
+    for (const ScreenNode& label : game.findAll(labels)) all.push_back(*label.text);
+    return all;
+  }
+
+  Driver& game = start({.sample = "veteran"});
+};
+
+TEST_F(CalendarJourney, SignsInTodayAndIsPromptedAgainTomorrow) {
+  patchRole(R"({"signtime": 3, "dcoin": 0})");
+  game.tap("Btn_Gift");
+  tapRow("每日签到福利");
+  EXPECT_THAT(texts("tx_Day_zebtxwd"),
+              ElementsAre("第3天", "今天", "第5天", "第6天", "第7天", "第8天", "第9天", "第10天"));
+  EXPECT_TRUE(game.has(Selector("Glow").in("Panel_GiftItem_02")));
+  EXPECT_THAT(texts("tx_Name"), ElementsAre("钻石", "石币", "炎之圣石"));
+  game.tap(byText("第5天"));
+  EXPECT_THAT(texts("tx_Count_zebtxwd"), ElementsAre("x50", "x10000", "x1", "x1"));
+
+  game.tap("Btn_Second");
+  EXPECT_THAT(texts("tx_Count_zebtxwd"), ElementsAre("x20", "x16000", "x2"));
+  game.tap(byText("豪华签到"));
+  EXPECT_FALSE(game.has("msg_box"));
+
+  game.tap("Btn_Main");
+  game.tap(byText("普通签到"));
+  EXPECT_THAT(game.textOf("Message_Sys"), StartsWith("你确定要普通签到吗？"));
+  game.tap(kConfirm);
+  game.waitFor("tx_End_Tip", 1);
+  EXPECT_TRUE(game.shows("你获得了 钻石 x10"));
+  EXPECT_EQ(app->player->dcoin, 10);
+  EXPECT_TRUE(game.has(byText("今天").in("Panel_GiftItem_01")));
+  EXPECT_FALSE(game.has(Selector("Glow").in("giftitem")));
+  EXPECT_FALSE(game.has("Btn_Function"));
+  game.tap(kClose);
+  game.tap(Selector("Btn_Back").in("gift_page"));
+
+  game.skipTime(24 * 3600);
+  game.restart();
+  logInAsGuest(game);
+  game.waitFor("msg_box_fight");
+  game.tap(Selector("Btn_Confirm").in("msg_box_fight"));
+  game.waitFor(byText("今天").in("Panel_GiftItem_02"), 1);
+  game.tap("Btn_Function");
+  game.tap(kConfirm);
+  game.waitForText("你获得了 钻石 x50", 1);
+}
+
+TEST_F(CalendarJourney, ARoleThatMaySignRichlyGetsTheRichRewardOfEitherKind) {
+  patchRole(R"({"signtime": 0, "richsign": 1})");
+  game.tap("Btn_Gift");
+  tapRow("每日签到福利");
+  game.tap("Btn_Second");
+  game.tap("Btn_Function");
+  EXPECT_THAT(game.textOf("Message_Sys"), StartsWith("只有豪华签到"));
+  game.tap("Btn_Cancel");
+  game.tap("Btn_Main");
+  game.tap("Btn_Function");
+  EXPECT_THAT(game.textOf("Message_Sys"), StartsWith("亲~你今天已经充过值"));
+
+  // The gains are announced although the page is closed before the answer comes.
+  game.hold();
+  game.tap(kConfirm);
+  game.tap(kClose);
+  game.wait(1);
+  game.release();
+  game.waitForText("你获得了 钻石 x20", 1);
+  game.waitUntil([] { return app->player->cansign == 0; }, 1);
+}
+
+TEST_F(CalendarJourney, TheLastNewcomerGiftTakesItsRowOffTheWelfarePage) {
+  patchRole(R"({"7daycount": 6, "7dayreward": 1})");
+  game.tap("Btn_Gift");
+  tapRow("每日新手福利");
+  game.waitFor(byText("新手礼包"), 1);
+  EXPECT_EQ(game.findAll("giftitem").size(), 7u);
+  game.tap(byText("领取"));
+  game.waitFor("tx_End_Tip", 1);
+  EXPECT_TRUE(game.shows("你获得了 来吉币 x10"));
+  EXPECT_EQ(game.findAll("IMG_Finished").size(), 7u);
+
+  game.tap(kClose);
+  EXPECT_THAT(texts("tx_Gift_Info"), ElementsAre(StartsWith("每日签到福利")));
+}
+
+TEST_F(CalendarJourney, OneCalendarLoadsAtATimeAndALostSessionLocksNone) {
+  patchRole(R"({"7daycount": 0, "7dayreward": 1})");
+  game.tap("Btn_Gift");
+  app->server.setUserAndToken(app->server.getUserAndToken().username, "stale");
+  game.hold();
+  tapRow("每日新手福利");
+  showGiftIntroPage(GiftIntroType::sign);
+  EXPECT_TRUE(game.shows("正在加载数据,请稍等"));
+  game.release();
+
+  game.waitForText("请重新登陆");
+  game.tap(kConfirm);
+  enterGame(game);
+  game.tap("Btn_Gift");
+  tapRow("每日新手福利");
+  game.waitFor(byText("新手礼包"), 1);
+}
+
+}  // namespace
+}  // namespace vaxo
