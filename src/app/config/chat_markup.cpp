@@ -7,6 +7,7 @@
 
 #include "app/config/emoji.h"
 #include "app/config/pictures.h"
+#include "app/config/text_helpers.h"
 #include "engine/core/numbers.h"
 
 namespace vaxo {
@@ -83,7 +84,7 @@ RichMarkup getStrSplitTable(std::string_view text, const ChatSender& sender) {
 std::optional<RichMarkup> getRichLabelFromSeverMSG(std::string_view text, std::string_view type,
                                                    const ChatMessage& message) {
   if (message == ChatMessage{}) return std::nullopt;
-  const auto values = message.args ? splitAt(*message.args, ";") : std::vector<std::string_view>();
+  const auto values = split(message.args.value_or(""), ";");
   const auto parts = splitAt(text, "[@@]");
 
   RichMarkup markup;

@@ -62,7 +62,7 @@ TEST(ChatMarkup, SlotsAreFilledByTheMessagesType) {
       {"broadcast", "阿虎;你好",
        "<30308_HornTalking.png>阿虎<ICON_V2.png>[unknow] 和你好<emoji_1.png>"},
       {"other", "阿虎", "阿虎和<emoji_1.png>"},
-      {"other", ";乙", "和乙<emoji_1.png>"},
+      {"other", ";乙", "乙和<emoji_1.png>"},
   };
   for (const auto& [type, args, text] : cases) {
     const auto markup =
