@@ -178,6 +178,14 @@ TEST_F(Login, ChannelAccountTakesOverTheGuestUntilAndAfterItsLogout) {
   EXPECT_FALSE(game.has("server_notice_message_page"));
 }
 
+TEST_F(Login, SwitchingAccountsWithoutAChannelLoginLeadsToTheForm) {
+  Driver& game = start({.client = {.channelId = kOwnChannelId}, .sample = "veteran"});
+  enterGame(game);
+  game.tap("Btn_Setting");
+  game.tap("Btn_LogoutUser");
+  EXPECT_EQ(game.scene(), "LoginScene");
+}
+
 TEST_F(Login, SettingsSwitchTheSoundAndKeepThePlayerInASpecialFight) {
   Driver& game = start({.sample = "veteran"});
   enterGame(game);

@@ -20,6 +20,8 @@ bool isSpecialFightUnderWay() {
 void switchAccount() {
   if (isSpecialFightUnderWay()) return app->showNotic("请等待当前战斗结束后再切换账号");
   ChannelTracking::showMenu();
+  // A channel without a login has no logout to report, and accounts are changed on the login form.
+  if (!app->agent.getUserPlugin()) app->showLoginScene();
 }
 
 void switchServer() {
