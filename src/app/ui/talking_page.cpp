@@ -91,6 +91,11 @@ void TalkingPage::releaseSelf() {
   if (lightKingPortrait_) lightKingPortrait_->removeFromParent();
 }
 
+bool TalkingPage::hitTest(Vec2 point) const {
+  // The empty room above the speech is there only to read on.
+  return canTouch ? Node::hitTest(point) : leftPanel_.worldRect().contains(point);
+}
+
 void TalkingPage::showLine() {
   canTouch = line_ < lines_.size();
   moreMark_.setVisible(canTouch);

@@ -26,6 +26,9 @@ class TalkingPage : public CCSConNode {
   bool updateUI_(std::string_view step, Callback darkCb);
   void releaseSelf();
 
+ protected:
+  bool hitTest(Vec2 point) const override;
+
  private:
   Node& addPortrait(std::unique_ptr<Node> figure, std::string_view panel, bool mirrored = false);
   void showLine();
