@@ -15,8 +15,9 @@ local server = ui.stack(height=88, children=[
   ]),
 ]);
 
-// A channel's account name is long, so it has a line to itself.
+// A channel's account name is long, so it has a line to itself. Only a row with a button is a card.
 local account = ui.stack(height=112, children=[
+  ui.skin(null, 'well'),
   ui.skin('tx_bg_Account', 'card'),
   ui.column(padding=[0, 16], gap=4, align='left', children=[
     ui.row([caption('当前账号（游客不显示）'), exitButton('Btn_LogoutUser', '切换账号')], align='bottom'),

@@ -66,11 +66,18 @@ class LoginScene : public Scene {
     layout_.control("Panel_UserTable").setVisible(true);
     ios_username.setText(Settings::current().getString("ACCOUNT"));
     ios_password.setText(SecretStore::current().get("PASSWORD"));
-    ios_guest_login.setVisible(!isFormFilled());
+    if (isFormFilled()) hideGuestLogin();
 
     ios_login.onTap([this] { logIn(); });
     ios_register.onTap([this] { registerAccount(); });
     onClick(ios_guest_login, "confirm", [this] { logInAsGuest(); });
+  }
+
+  /// The other two buttons move to the middle of the row.
+  void hideGuestLogin() {
+    ios_guest_login.setVisible(false);
+    const float freed = ios_login_panel.worldRect().right() - ios_login.worldRect().right();
+    ios_login_panel.setPosition(ios_login_panel.position() + Vec2{freed / 2, 0});
   }
 
   void offerPlatformLogin() {
@@ -140,6 +147,7 @@ class LoginScene : public Scene {
 
   Node& login_panel = tagged(6410);
   Label& txt_label = tagged<Label>(6417);
+  Node& ios_login_panel = tagged(30126);
   EditBox& ios_username = tagged<EditBox>(1741);
   EditBox& ios_password = tagged<EditBox>(1743);
   Node& ios_guest_login = tagged(30128);
