@@ -5,6 +5,7 @@
 #include "app/tools/analyse_module.h"
 #include "app/tools/channel_tracking.h"
 #include "engine/core/log.h"
+#include "engine/platform.h"
 #include "engine/scene/stage.h"
 #include "engine/store/settings.h"
 
@@ -34,6 +35,15 @@ MyApp::MyApp(const Endpoint& loginServer, const Endpoint& messageServer)
       server(loginServer, messageServer, PLUGIN_BRAVENTO_ID) {
   app = this;
   server.sessionLost.connect(*this, [this] { onSessionLost(); });
+
+  // A game session listens to these events itself.
+  Platform& platform = Platform::current();
+  platform.APP_ENTER_BACKGROUND_EVENT.connect(*this, [this] {
+    if (!game_logic) log::info("game leave without logic");
+  });
+  platform.APP_ENTER_FOREGROUND_EVENT.connect(*this, [this] {
+    if (!game_logic) log::info("game back without logic");
+  });
 }
 
 MyApp::~MyApp() {
