@@ -91,10 +91,6 @@ void Jukebox::playGuideMaskASound(std::string_view key) {
   }
 }
 
-void Jukebox::preloadGuideVoices(bool withRoleCreation) const {
-  for (const auto& path : guideVoices(withRoleCreation)) Audio::current().preloadEffect(path);
-}
-
 std::vector<std::string> Jukebox::guideVoices(bool withRoleCreation) const {
   std::vector<std::string> paths;
   for (const auto& [key, voice] : audio_config["GuideMask"].members()) {

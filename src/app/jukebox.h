@@ -22,9 +22,7 @@ class Jukebox {
 
   /// Stops the voice that is speaking and, given a key, plays that one whatever the switches say.
   void playGuideMaskASound(std::string_view key = {});
-  /// The voices of role creation are loaded only when asked for.
-  void preloadGuideVoices(bool withRoleCreation) const;
-  /// The files of those voices.
+  /// The files of the tutorial voices; those of role creation only when asked for.
   std::vector<std::string> guideVoices(bool withRoleCreation) const;
 
   /// Each flips its switch and stores it.

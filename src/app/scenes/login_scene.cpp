@@ -5,6 +5,7 @@
 #include "app/pages/login/register_page.h"
 #include "app/pages/login/server_notice.h"
 #include "app/routes.h"
+#include "app/ui/blink.h"
 #include "app/ui/figures.h"
 #include "app/ui/msg_box.h"
 #include "engine/core/log.h"
@@ -22,10 +23,6 @@ constexpr double kLightFade = 0.5;
 constexpr double kPromptFade = 0.8;
 /// This channel wants its login prompt to stand still.
 constexpr std::string_view kSteadyPromptChannel = "800002";
-
-void blink(Node& node, double seconds) {
-  node.runAction(act::forever(act::sequence({act::fadeIn(seconds), act::fadeOut(seconds)})));
-}
 
 std::string savedUid() { return Settings::current().getString("UID"); }
 

@@ -1,6 +1,6 @@
 #include "app/ui/ccs_node.h"
 
-#include "app/routes.h"
+#include "app/ui/msg_box.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/stage.h"
 
@@ -34,7 +34,7 @@ void CCSNode::closeButton(std::string_view name) {
 }
 
 void CCSNode::helpButton(std::string strinfo, std::string_view name) {
-  onClick(control(name), [strinfo = std::move(strinfo)] { routes::showMessage(strinfo); });
+  onClick(control(name), [strinfo = std::move(strinfo)] { showMessage(strinfo); });
 }
 
 }  // namespace vaxo

@@ -11,7 +11,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kFirstLook = 900;
 constexpr int kLightKing = 20112;
 constexpr int kDarkKing = 20114;
 constexpr float kRidingHeight = 260;
@@ -35,7 +34,7 @@ const RoleAnimation& animationOf(int look) { return *QZManager::current().player
 
 std::unique_ptr<CusArmature> ridingFigure(std::string_view name, int look, int petSkin) {
   auto figure = std::make_unique<CusArmature>(name);
-  figure->skinChange4Riding(look - kFirstLook, petSkin);
+  figure->skinChange4Riding(look - kFirstRoleLook, petSkin);
   return figure;
 }
 
@@ -80,7 +79,7 @@ std::unique_ptr<CusArmature> posingRoleFigure(int roleImageId) {
 std::unique_ptr<CusArmature> lightKingFigure() {
   const RidingSkin* king = QZManager::current().ridingSkin(kLightKing);
   if (!king) throw ProgrammingError("the light king has no riding figure");
-  return ridingFigure(king->path, kFirstLook, king->index);
+  return ridingFigure(king->path, kFirstRoleLook, king->index);
 }
 
 std::unique_ptr<CusArmature> darkKingFigure() { return petFigure(kDarkKing); }

@@ -12,6 +12,9 @@ namespace vaxo {
 
 class Player;
 
+/// The looks are numbered from here on.
+inline constexpr int kFirstRoleLook = 900;
+
 /// The heights that figures are drawn for, by which a page scales them to its box.
 inline constexpr float kPetFigureHeight = 300;
 inline constexpr float kRoleFigureHeight = 200;

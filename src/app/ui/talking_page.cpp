@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kSecondsPerCharacter = 0.14;
 constexpr int kPortraitZOrder = -100;
-constexpr int kFirstLook = 900;
 
 /// A tap on this line, counted from 1, brings the scene of role creation out of the dark.
 constexpr std::string_view kRevealingStep = "start_creatPlayer";
@@ -21,7 +20,7 @@ constexpr std::size_t kRevealingLine = 13;
 
 int playerLook() {
   if (app->player && app->player->roleImageId) return *app->player->roleImageId;
-  return static_cast<int>(parseNumber(new_role().rolemodel).value_or(kFirstLook));
+  return static_cast<int>(parseNumber(new_role().rolemodel).value_or(kFirstRoleLook));
 }
 
 std::string playerName() {

@@ -6,6 +6,7 @@
 #include "app/pages/hub/gift_countdown.h"
 #include "app/pages/hub/role_summary.h"
 #include "app/routes.h"
+#include "app/ui/blink.h"
 #include "engine/scene/stage.h"
 #include "engine/store/settings.h"
 
@@ -146,8 +147,7 @@ class MainPage final : public TabPage {
   void showChristmas(bool shown) {
     for (Node* part : {&tree_, &star_, &man_}) part->setVisible(shown);
     if (!shown) return star_.stopAllActions();
-    star_.runAction(
-        act::forever(act::sequence({act::fadeIn(kBlinkSeconds), act::fadeOut(kBlinkSeconds)})));
+    blink(star_, kBlinkSeconds);
   }
 
   Node& activity_ = control("Btn_Activity");

@@ -7,6 +7,7 @@
 
 #include "app/config/item_ids.h"
 #include "app/model/player.h"
+#include "app/ui/blink.h"
 #include "app/ui/room.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -52,8 +53,7 @@ void IslandChart::showLocks(const Player& player) const {
     Node& opened = page_.control(fmt::format("MapLock_Open_{:02}", lock));
     opened.setVisible(open && !passed);
     if (!opened.visible()) continue;
-    opened.runAction(
-        act::forever(act::sequence({act::fadeIn(kBlinkSeconds), act::fadeOut(kBlinkSeconds)})));
+    blink(opened, kBlinkSeconds);
     bringIntoView(opened);
   }
 }

@@ -5,6 +5,7 @@
 #include "app/controller/login_logic.h"
 #include "app/new_role.h"
 #include "app/pages/story/creation_scene.h"
+#include "app/ui/blink.h"
 #include "app/ui/figures.h"
 #include "app/ui/msg_box.h"
 #include "app/ui/rich_label.h"
@@ -65,9 +66,7 @@ RichLabel& addIntroLabel(Node& panel) {
 class SelectPetScene : public CreationScene {
  public:
   SelectPetScene() : CreationScene("SelectPetScene", "select_pet_scene") {
-    layout_.control("bg_light")
-        .runAction(
-            act::forever(act::sequence({act::fadeIn(kGlowSeconds), act::fadeOut(kGlowSeconds)})));
+    blink(layout_.control("bg_light"), kGlowSeconds);
     for (int index = 0; index < kChoiceCount; ++index) {
       auto& icon = layout_.control<Sprite>(fmt::format("Image_0{}", index + 1));
       icon.setImage(app->qz.getImageByQZ(kSpirits[index].QZID));

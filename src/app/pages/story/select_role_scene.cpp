@@ -10,7 +10,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kFirstLook = 900;
 constexpr auto kNameTaken = "此角色名不能使用,请重新输入";
 
 constexpr double kSecondsPerWelcomeLine = 1.4;
@@ -61,7 +60,7 @@ class SelectRoleScene : public CreationScene {
     look_ = (look + kChoiceCount) % kChoiceCount;
     markChoice(look_);
     figureBox_.removeAllChildren();
-    fitFigure(figureBox_.addChild(posingRoleFigure(kFirstLook + look_)), figureBox_.size());
+    fitFigure(figureBox_.addChild(posingRoleFigure(kFirstRoleLook + look_)), figureBox_.size());
   }
 
   void next_() {
@@ -84,7 +83,7 @@ class SelectRoleScene : public CreationScene {
 
     // The field may have been edited since, and only the checked name is known to be free.
     new_role().name = *lastChecked_;
-    new_role().rolemodel = std::to_string(kFirstLook + look_);
+    new_role().rolemodel = std::to_string(kFirstRoleLook + look_);
     enterSelectPetScene();
   }
 
