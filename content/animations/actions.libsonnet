@@ -76,7 +76,6 @@ local gaits = {
           x: recoil,
           rotation: rig.keys([0, 0.08, 0.28, 0.4], [0, -11, 3, 0]),
           scaleY: rig.keys([0, 0.08, 0.4], [1, 0.92, 1]),
-          opacity: rig.keys([0, 0.06, 0.16], [1, 0.6, 1]),
         },
         shadow: { x: recoil },
       } + more('hurt')),

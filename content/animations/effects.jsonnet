@@ -1,37 +1,33 @@
 // The small animations that several screens share.
-local looks = import 'looks.libsonnet';
 local pen = import 'pen.libsonnet';
 local rig = import 'rig.libsonnet';
 
 local kFolder = 'animation/other/';
 
-// A young hunter runs on the spot.
+// A magnifying glass follows a trail of paw prints. It is also shown beside the player's role between fights.
 local loading =
-  local seconds = 0.6;
-  local swing(from, to) = { rotation: rig.wave(seconds, from, to) };
-  local puff(name, x) = rig.bone(name, [x, 184], rig.part([x - 12, 172, 24, 24], pen.spot(x, 184, 11, 10, '#fff4dc')), z=-1);
-  local drift(start) = {
-    x: rig.keys([start, start + 0.3], [0, -34], 'out'),
-    scale: rig.keys([start, start + 0.3], [0.5, 1.2], 'out'),
-    opacity: rig.keys([start, start + 0.04, start + 0.3], [0, 0.9, 0]),
+  local seconds = 2.4;
+  local paw = pen.oval(-4, 0, 9, 9.5, '#fff4dc', 2) + std.join('', [
+    pen.oval(toe[0], toe[1], 4.6, 3.8, '#fff4dc', 2)
+    for toe in [[5, -13], [12, -5], [12, 5], [5, 13]]
+  ]);
+  local print = rig.shared(kFolder + 'Loading_Animation/print.png', rig.part([-16, -20, 36, 40], paw));
+  local steps = std.range(0, 4);
+  local printBone(step) = rig.bone('print' + step, [0, 0], print, opacity=0, scale=0.9) { placedAt: [28 + 46 * step, 112 - step % 2 * 22] };
+  local stamp(time) = {
+    opacity: rig.keys([time, time + 0.12, time + 0.9, time + 1.2], [0, 1, 1, 0]),
+    scale: rig.keys([time, time + 0.2], [0.6, 1], 'out'),
   };
-  rig.armature(kFolder, 'Loading_Animation', [160, 160], [
-    rig.bone('stage', [100, 192], scale=0.76) { placedAt: [76, 154] },
-    rig.bone('shadow', [100, 190], rig.part([58, 181, 84, 18], pen.spot(100, 190, 41, 8, '#000', 0.3)), 'stage', z=-2),
-    rig.bone('runner', [100, 192], parent='stage', rotation=6),
-    puff('firstPuff', 72) { parent: 'stage' },
-    puff('secondPuff', 76) { parent: 'stage' },
-  ] + looks.bones([0], 'runner'), {
-    Animation1: rig.loop(seconds, {
-      runner: { y: rig.wave(seconds, 9, 0, 2) },
-      shadow: { scale: rig.wave(seconds, 0.85, 1, 2) },
-      firstPuff: drift(0),
-      secondPuff: drift(0.3),
-      nearLeg_player: swing(-45, 45),
-      farLeg_player: swing(45, -45),
-      nearArm_player: swing(45, -40),
-      weaponArm_player: swing(-16, 14),
-      hair_player: { rotation: rig.wave(seconds, -4, 4, 2) },
+  local glass =
+    pen.rod('M100 72L122 96', '#b9773a', 9)
+    + pen.spot(80, 50, 27, 27, '#d9f6ff', 0.55)
+    + pen.rod('M53 50a27 27 0 1 0 54 0a27 27 0 1 0-54 0', '#ffcb30', 6)
+    + pen.line('M63 46Q66 35 77 33', '#fff', 4);
+  rig.pictures([print]) + rig.armature(kFolder, 'Loading_Animation', [240, 140], std.map(printBone, steps) + [
+    rig.bone('glass', [80, 50], rig.part([46, 16, 86, 90], glass), z=1) { placedAt: [50, 58] },
+  ], {
+    Animation1: rig.loop(seconds, { ['print' + step]: stamp(0.3 * step) for step in steps } + {
+      glass: { x: rig.keys([0, 1.6, seconds], [0, 140, 0]), y: rig.wave(seconds, 0, 8, 3), rotation: rig.wave(seconds, 8, -10) },
     }),
   });
 
@@ -63,7 +59,7 @@ local injured =
     rig.bone('sparks', [60, 60], rig.part([2, 2, 116, 116], sparks), opacity=0),
   ], {
     Injured: rig.once(0.35, {
-      star: { scale: rig.keys([0, 0.12], [0.3, 1], 'out'), opacity: rig.keys([0, 0.03, 0.14, 0.28], [0, 1, 1, 0]) },
+      star: { scale: rig.keys([0, 0.12], [0.3, 0.8], 'out'), opacity: rig.keys([0, 0.03, 0.14, 0.28], [0, 1, 1, 0]) },
       sparks: { scale: rig.keys([0.04, 0.35], [0.5, 1.25], 'out'), opacity: rig.keys([0.04, 0.1, 0.35], [0, 1, 0]) },
     }),
   });

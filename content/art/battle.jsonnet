@@ -54,13 +54,12 @@ local mapInfoButton(chevron) = svg.document(156, 60, [
   shapes.sign(chevron, 4),
 ]);
 
-local hint(glyph, heading, advice) = svg.document(460, 100, [
+// It may lie over the log for a long time, so it is one line.
+local hint(glyph, advice) = svg.document(500, 52, [
   svg.gradient('paper', ['#fffaf0', '#f7e3b0']),
-  svg.rect(3, 3, 454, 94, 'url(#paper)', 24, svg.stroke(colors.ink, 3)),
-  svg.rect(8, 8, 444, 84, 'none', 19, svg.stroke(colors.trim, 3)),
-  svg.emoji(glyph, 58, 50, 64),
-  svg.text(heading, 104, 33, 28, '#c2410c', outline=null, anchor='start'),
-  svg.text(advice, 104, 68, 22, '#4a2a08', outline=null, anchor='start'),
+  svg.rect(2, 2, 496, 48, 'url(#paper)', 24, svg.stroke(colors.trim, 3)),
+  svg.emoji(glyph, 38, 26, 36),
+  svg.text(advice, 268, 26, 23, '#8a3208', outline=null),
 ]);
 
 local leaves(list, color) = [svg.circle(at[0], at[1], at[2], color) for at in list];
@@ -124,8 +123,8 @@ shapes.inUiFolder({
   BTN_Mapinfo_up: mapInfoButton('M121 33L130 24L139 33'),
   BTN_Mapinfo_down: mapInfoButton('M121 24L130 33L139 24'),
 
-  ChangeMap: hint('🗺️', '你变得更强了！', '去挑战首领，开启新的地图吧'),
-  MSG_Level_Remind: hint('⚡', '等级还不够？', '快速战斗能立即获得大量经验'),
+  ChangeMap: hint('🗺️', '你变强了！去挑战首领，开启新地图吧'),
+  MSG_Level_Remind: hint('⚡', '等级不够？快速战斗立即获得大量经验'),
 
   'battle/bush': svg.document(300, 150, bush),
   'battle/hunt_scene': svg.document(552, 170, huntScene),

@@ -50,11 +50,12 @@ local tile(look) = icon.picture(icon.tile(look.colour, icon.emoji(look.glyph, 62
 local medal(look) = icon.picture(icon.medal(look.colour, icon.emoji(look.glyph, 50)));
 local typeBadge(look) = svg.document(40, 40, [icon.ball(20, 20, 18, look.colour), svg.text(look.glyph, 20, 20, 22)]);
 
+// The room below the letters is for the damage text that follows them up.
 local lettering(name, colour) =
-  local width = 40 * std.length(name) + 24;
-  svg.document(width, 60, [
-    svg.gradient('letters', ['#ffffff', colour[0], colour[1]]),
-    svg.group(svg.text(name, width / 2 + 5, 30, 40, 'url(#letters)'), { transform: 'skewX(-10)' }),
+  local width = 32 * std.length(name) + 24;
+  svg.document(width, 80, [
+    svg.gradient('letters', [[0.3, '#ffffff'], [1, colour[0]]]),
+    svg.group(svg.text(name, width / 2 + 4, 22, 32, 'url(#letters)'), { transform: 'skewX(-10)' }),
   ]);
 
 local numbered(prefix, looks, draw) =

@@ -34,7 +34,8 @@ ui.screen([
   ui.pin('top', ui.label('Fight_Name_zebtxwd', '寻找敌人中...', size=26) + ui.tag(113570), dy=22),
 ] + slots + [
   ui.pin('top-right', ui.smallButton('Btn_Skip', 'V4跳过', 'gold') + ui.tag(266402) + ui.hidden, 10, 10),
-  onEdge(192, 297, ui.area('Countdown_Place', 440, 224)),
+  // Where the enemies will stand, and above the notices of the last fight's rewards.
+  onEdge(220, 100, ui.area('Countdown_Place', 408, 196)),
 
   onEdge(0, fieldHeight, ui.image('Log_Bg', 'battle/deck.png', 640, 500)),
   ui.pin('bottom', ui.image('Buttons_Bg', 'battle/deck_foot.png', 640, 192)),
