@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/model/map_yield.h"
 #include "app/model/qz_manager.h"
 #include "app/pages/battle/hunt_rules.h"
 #include "app/pages/battle/map_rates.h"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/config/config.h"
+#include "app/model/map_yield.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/battle/battle_tags.h"

@@ -5,20 +5,9 @@
 #include <fmt/core.h>
 
 #include "app/model/player.h"
-#include "app/model/qz_manager.h"
 #include "engine/core/numbers.h"
 
 namespace vaxo {
-
-double experiencePerHour(const MapRow& map, double winrate, const QZManager& qz) {
-  if (map.MAXTIME <= 0 || map.MAXLEVEL < map.MINLEVEL) return 0;
-  const double wins = 3600.0 / map.MAXTIME * winrate / 100;
-  const double monsters = (map.MAXMOBCOUNT + map.MINMOBCOUNT) / 2.0;
-  std::int64_t sum = 0;
-  for (int level = map.MINLEVEL; level <= map.MAXLEVEL; ++level) sum += qz.getPetExpByLevel(level);
-  const double each = static_cast<double>(sum) / (map.MAXLEVEL - map.MINLEVEL + 1);
-  return each * monsters * wins;
-}
 
 std::string experienceText(double experience) {
   const std::int64_t whole = wholePart(experience);

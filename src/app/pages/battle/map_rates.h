@@ -3,14 +3,8 @@
 #include <cstdint>
 #include <string>
 
-/// The estimates that the map information panel shows.
+/// How the map information panel words its estimates.
 namespace vaxo {
-
-class QZManager;
-struct MapRow;
-
-/// The experience of an hour's fights on a map. `winrate` is in percent.
-double experiencePerHour(const MapRow& map, double winrate, const QZManager& qz);
 
 /// "99999" or "12万".
 std::string experienceText(double experience);

@@ -1,10 +1,9 @@
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "app/config/item_ids.h"
 #include "app/config/pictures.h"
 #include "app/controller/game_logic.h"
+#include "app/model/map_yield.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/hub/hub_texts.h"
@@ -12,6 +11,7 @@
 #include "app/routes.h"
 #include "app/tools/analyse_module.h"
 #include "app/ui/msg_box.h"
+#include "engine/core/numbers.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 
@@ -26,16 +26,7 @@ constexpr int kUnlimitedVip = 8;
 /// The experience of the fights that the role would win on its map in the time of a fast fight.
 std::int64_t estimateExperience(const Player& player) {
   const MapRow* map = app->qz.getMapConfig(player.map);
-  if (!map || map->MAXTIME <= 0 || map->MAXLEVEL < map->MINLEVEL) return 0;
-
-  double sum = 0;
-  for (int level = map->MINLEVEL; level <= map->MAXLEVEL; ++level) {
-    sum += static_cast<double>(app->qz.getPetExpByLevel(level));
-  }
-  const double perOpponent = sum / (map->MAXLEVEL - map->MINLEVEL + 1);
-  const double opponents = (map->MAXMOBCOUNT + map->MINMOBCOUNT) / 2.0;
-  const double winsPerHour = 3600.0 / map->MAXTIME * std::clamp(player.winrate, 0.0, 100.0) / 100;
-  return static_cast<std::int64_t>(perOpponent * opponents * winsPerHour * kHours);
+  return map ? wholePart(experiencePerHour(*map, player.winrate, app->qz) * kHours) : 0;
 }
 
 void showShop() { app->game_logic->ShowPage(TabId::shop_page); }
