@@ -62,7 +62,7 @@ TEST_F(BattleScreen, AWolfKeepsItsSuperFormUntilItAttacksAfterTheBuff) {
   EXPECT_EQ(game.get(battle_tag::up_node).rect, page);
 }
 
-TEST_F(BattleScreen, BehindAnotherTabAFightIsSilentAndStillButGoesOn) {
+TEST_F(BattleScreen, BehindAnotherTabAFightIsSilentButGoesOn) {
   peer.answer("/battle", R"({"ft":1,"fd":[)" + opening + "," + blow(11) + "," + blow(22) + "]}");
   game.tap(kHubTab);
   secondsUntil("/battle");
@@ -72,7 +72,7 @@ TEST_F(BattleScreen, BehindAnotherTabAFightIsSilentAndStillButGoesOn) {
 
   game.tap(kBattleTab);
   EXPECT_TRUE(game.shows("造成伤害 [11]"));
-  EXPECT_FALSE(game.has(byText("-11")));
+  EXPECT_TRUE(game.has(byText("-11"))) << "the page is found in the middle of the step";
   EXPECT_EQ(game.textOf(kRivalName), "野猪");
   soundsPlayed();
   game.wait(kStep);

@@ -20,19 +20,6 @@ namespace {
 constexpr int kNoticeLowering = 15;
 constexpr double kRebirthNoticeInterval = 1.3;
 
-void onReborn() {
-  app->game_logic->ShowPage(TabId::main_page);
-  const NoticeLine notices[] = {{"你已经完成转生仪式", NoticeColor::YELLOW},
-                                {"你的等级回到1级", NoticeColor::YELLOW},
-                                {"你获得了50天赋点", NoticeColor::YELLOW},
-                                {"\"继续前进吧,我的勇士\"", NoticeColor::GREEN}};
-  double delay = 0;
-  for (const NoticeLine& notice : notices) {
-    delay += kRebirthNoticeInterval;
-    app->game_logic->after(delay, [notice] { app->showArrNotic({notice}); });
-  }
-}
-
 }  // namespace
 
 LogLines announceOutcome(const std::optional<Rewards>& rewards) {
@@ -55,7 +42,20 @@ LogLines announceOutcome(const std::optional<Rewards>& rewards) {
 
 void celebrateRebirth() {
   AnalyseModule::finishTask(fmt::format("KingFight_{}", app->player->getReinmarkLevel()));
-  routes::playRebirthFight(app->game_logic->whileAlive(onReborn));
+  routes::playRebirthFight(app->game_logic->whileAlive(announceRebirth));
+}
+
+void announceRebirth() {
+  app->game_logic->ShowPage(TabId::main_page);
+  const NoticeLine notices[] = {{"你已经完成转生仪式", NoticeColor::YELLOW},
+                                {"你的等级回到1级", NoticeColor::YELLOW},
+                                {"你获得了50天赋点", NoticeColor::YELLOW},
+                                {"\"继续前进吧,我的勇士\"", NoticeColor::GREEN}};
+  double delay = 0;
+  for (const NoticeLine& notice : notices) {
+    delay += kRebirthNoticeInterval;
+    app->game_logic->after(delay, [notice] { app->showArrNotic({notice}); });
+  }
 }
 
 void revealSpecialPetAmong(const Rewards& rewards) {

@@ -13,6 +13,8 @@ LogLines announceOutcome(const std::optional<Rewards>& rewards);
 
 /// Leads from a won rebirth fight through its cut-scene back to the hub.
 void celebrateRebirth();
+/// The end of that road: shows the hub, and there one notice after another.
+void announceRebirth();
 
 /// Shows the special pet's card when it is among the rewards.
 void revealSpecialPetAmong(const Rewards& rewards);

@@ -197,8 +197,6 @@ void FighterSlot::floatPicture(std::string image) {
 }
 
 void FighterSlot::floatUp(std::unique_ptr<Node> node, float rise) {
-  // Its action would keep the frame loop awake while the fights go on behind another page.
-  if (!content.isShown()) return;
   const Rect box = roleUI.boundingBox();
   node->setPosition({side == kOwnSide ? box.right() : box.x, box.center().y});
   const Action fade = act::sequence({act::delay(0.8), act::fadeOut(0.8)});

@@ -49,9 +49,8 @@ std::string nameOf(const RewardEntry& entry) {
 }
 
 std::string frameOf(const Json& piece) {
-  const int quality = piece["quality"].toInt().value_or(piece["QUALITY"].toInt().value_or(0));
-  return piece["QUALITY"].present() ? getEquipFrame(quality, piece["suit"].toInt().value_or(0))
-                                    : getEquipFrame(0);
+  if (!piece["QUALITY"].present()) return getEquipFrame(0);
+  return getEquipFrame(piece["quality"].toInt().value_or(0), piece["suit"].toInt().value_or(0));
 }
 
 void setGuideVisible(bool visible) {
@@ -145,7 +144,7 @@ class HuntingPage : public CCSNode {
 
   void offerAnotherHunt() {
     const Player& player = *app->player;
-    if (player.dcoin < kHuntPrice) return app->showNotic("钻石不足");
+    if (player.dcoin < kHuntPrice) return;
 
     const FullBags full = fullBagsOf(player);
     confirmPayment(*this, paidHuntQuestion(full, huntCooldownLeft(player)), [this, full] {
