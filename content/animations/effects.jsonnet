@@ -7,15 +7,15 @@ local kFolder = 'animation/other/';
 // A magnifying glass follows a trail of paw prints. It is also shown beside the player's role between fights.
 local loading =
   local seconds = 2.4;
-  local paw = pen.oval(-4, 0, 9, 9.5, '#fff4dc', 2) + std.join('', [
-    pen.oval(toe[0], toe[1], 4.6, 3.8, '#fff4dc', 2)
-    for toe in [[5, -13], [12, -5], [12, 5], [5, 13]]
+  local paw = pen.oval(-6, 0, 9, 11, '#fff4dc', 2) + std.join('', [
+    pen.oval(toe[0], toe[1], 5.4, 4.2, '#fff4dc', 2)
+    for toe in [[4, -16], [13, -6], [13, 6], [4, 16]]
   ]);
-  local print = rig.shared(kFolder + 'Loading_Animation/print.png', rig.part([-16, -20, 36, 40], paw));
+  local print = rig.shared(kFolder + 'Loading_Animation/print.png', rig.part([-17, -22, 38, 44], paw));
   local steps = std.range(0, 4);
-  local printBone(step) = rig.bone('print' + step, [0, 0], print, opacity=0, scale=0.9) { placedAt: [28 + 46 * step, 112 - step % 2 * 22] };
+  local printBone(step) = rig.bone('print' + step, [0, 0], print, opacity=0) { placedAt: [28 + 46 * step, 114 - step % 2 * 24] };
   local stamp(time) = {
-    opacity: rig.keys([time, time + 0.12, time + 0.9, time + 1.2], [0, 1, 1, 0]),
+    opacity: rig.keys([time, time + 0.12, time + 1, time + 1.2], [0, 1, 1, 0]),
     scale: rig.keys([time, time + 0.2], [0.6, 1], 'out'),
   };
   local glass =

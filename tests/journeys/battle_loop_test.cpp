@@ -1,6 +1,10 @@
 #include "app/controller/battle_view.h"
+#include "app/controller/fight_outcome.h"
+#include "app/controller/game_logic.h"
+#include "app/model/player.h"
 #include "app/pages/battle/battle_tags.h"
 #include "support/scripted_battle.h"
+#include "support/scripted_session.h"
 
 namespace vaxo {
 namespace {
@@ -58,6 +62,48 @@ TEST_F(BattleLoop, ABossQueuedDuringARequestCutsThatFightShortAndIsWaitedOut) {
   EXPECT_THAT(secondsUntil("/pk target=r7"), about(10));
   game.wait(0.1);
   EXPECT_THAT(fought, testing::ElementsAre("r7"));
+}
+
+TEST_F(BattleLoop, AMapBossIsReportedOnlyOnTheBattlePage) {
+  const auto fightBoss = [&] {
+    app->battle->queueFight(FightType::NORMALBOSS);
+    secondsUntil("/battle boss=true");
+    secondsUntil("/role");
+  };
+  peer.answer("/battle", R"({"fd":[)" + opening + R"(,{"fe":"lost","re":"over","rou":30}]})");
+  game.tap(kHubTab);
+  fightBoss();
+  EXPECT_FALSE(game.has("boss_fight_report_page"));
+
+  game.tap(kBattleTab);
+  fightBoss();
+  EXPECT_THAT(game.textOf("TX_Boss_Fight_Report_zebtxwd"), testing::StartsWith("战斗回合达到上限"));
+}
+
+TEST_F(BattleLoop, OnlyAWonRebirthFightIsReportedAndItEndsInFourNoticesOnTheHub) {
+  const auto tasksFinishedBy = [&](const std::string& answer) {
+    peer.answer("/battle", answer);
+    app->battle->queueFight(FightType::TRANSBOSS);
+    secondsUntil("/battle king=true");
+    secondsUntil("/role");
+    return callsOf("onCompleted");
+  };
+  CallRecord::current().take();
+  EXPECT_THAT(tasksFinishedBy(R"({"fd":[{"fe":"lost"}]})"), IsEmpty());
+  EXPECT_THAT(tasksFinishedBy(fightOf(blow(11))),
+              testing::ElementsAre(
+                  fmt::format(R"(["KingFight_{}"])", app->player->getReinmarkLevel())));
+
+  announceRebirth();
+  EXPECT_EQ(app->game_logic->getLastPage(), TabId::main_page);
+  game.wait(0.1);
+  for (const char* notice :
+       {"你已经完成转生仪式", "你的等级回到1级", "你获得了50天赋点", "\"继续前进吧,我的勇士\""}) {
+    game.wait(1.1);
+    EXPECT_FALSE(game.shows(notice));
+    game.wait(0.2);
+    EXPECT_TRUE(game.shows(notice));
+  }
 }
 
 TEST_F(BattleLoop, EachRefusalHasItsOwnConsequence) {

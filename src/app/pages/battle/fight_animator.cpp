@@ -48,7 +48,7 @@ void FightAnimator::playAAttack(const FightEvent& event, Callback hit) {
 }
 
 void FightAnimator::playFollowAtt(FightStep events, Callback hit) {
-  // The attackers close ranks on the last of them; slots are counted from the top.
+  // The attackers close ranks on the last of them. A pet stands below its role.
   const float stepHeight = events.size() == 3 ? 30 : 40;
   const int reference = events.back().att.place.positionIdx;
   double total = 0;
