@@ -54,8 +54,8 @@ local mapInfoButton(chevron) = svg.document(156, 60, [
   shapes.sign(chevron, 4),
 ]);
 
-// It may lie over the log for a long time, so it is one line.
-local hint(glyph, advice) = svg.document(500, 52, [
+// It may lie over the log for a long time, so it is one line, which the room below it lifts onto the oldest rows.
+local hint(glyph, advice) = svg.document(500, 100, [
   svg.gradient('paper', ['#fffaf0', '#f7e3b0']),
   svg.rect(2, 2, 496, 48, 'url(#paper)', 24, svg.stroke(colors.trim, 3)),
   svg.emoji(glyph, 38, 26, 36),
@@ -123,7 +123,7 @@ shapes.inUiFolder({
   BTN_Mapinfo_up: mapInfoButton('M121 33L130 24L139 33'),
   BTN_Mapinfo_down: mapInfoButton('M121 24L130 33L139 24'),
 
-  ChangeMap: hint('🗺️', '你变强了！去挑战首领，开启新地图吧'),
+  ChangeMap: hint('🗺️', '打败地图首领，就能开启新的地图！'),
   MSG_Level_Remind: hint('⚡', '等级不够？快速战斗立即获得大量经验'),
 
   'battle/bush': svg.document(300, 150, bush),

@@ -90,9 +90,9 @@ TEST_F(BattleLoop, OnlyAWonRebirthFightIsReportedAndItEndsInFourNoticesOnTheHub)
   };
   CallRecord::current().take();
   EXPECT_THAT(tasksFinishedBy(R"({"fd":[{"fe":"lost"}]})"), IsEmpty());
-  EXPECT_THAT(tasksFinishedBy(fightOf(blow(11))),
-              testing::ElementsAre(
-                  fmt::format(R"(["KingFight_{}"])", app->player->getReinmarkLevel())));
+  EXPECT_THAT(
+      tasksFinishedBy(fightOf(blow(11))),
+      testing::ElementsAre(fmt::format(R"(["KingFight_{}"])", app->player->getReinmarkLevel())));
 
   announceRebirth();
   EXPECT_EQ(app->game_logic->getLastPage(), TabId::main_page);
