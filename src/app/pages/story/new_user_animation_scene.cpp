@@ -23,7 +23,7 @@ constexpr int kClipCount = 8;
 constexpr int kLoaderTicks = 100;
 constexpr double kLoaderTickSeconds = 0.02;
 constexpr double kSecondsBeforeSkip = 6;
-constexpr Vec2 kRunnerOffset{0, 100};
+constexpr Vec2 kAnimationOffset{0, 100};
 
 /// Clips and their movements share these names. The first clip begins with movement 0.
 std::string opening(int number) { return fmt::format("Opening_{:02}", number); }
@@ -44,8 +44,8 @@ class NewUserAnimationScene : public Scene {
     loader_.centreOnScreen();
     bar_.setPercent(0);
     title_.setText("");
-    runner_.setPosition(size().center() + kRunnerOffset);
-    runner_.play("Animation1");
+    animation_.setPosition(size().center() + kAnimationOffset);
+    animation_.play("Animation1");
   }
 
   void addSkipButton() {
@@ -78,7 +78,7 @@ class NewUserAnimationScene : public Scene {
 
     loaderTimer_.cancel();
     loader_.setVisible(false);
-    runner_.removeFromParent();
+    animation_.removeFromParent();
     app->playBgMusic("opening_music", true);
     playMovement();
   }
@@ -99,7 +99,7 @@ class NewUserAnimationScene : public Scene {
   CCSConNode& loader_ = addChild(std::make_unique<CCSConNode>("loading_bar"), kLoaderZOrder);
   LoadingBar& bar_ = loader_.control<LoadingBar>("ProgressBar_Loading");
   Label& title_ = loader_.control<Label>("Loading_tx_01");
-  Armature& runner_ = addChild(effectArmature("Loading_Animation"), kLoaderZOrder);
+  Armature& animation_ = addChild(effectArmature("Loading_Animation"), kLoaderZOrder);
   Timer loaderTimer_;
   int ticks_ = 0;
 
