@@ -44,13 +44,13 @@ local hero(boy, girl=boy) = {
       hero('我已经等不及啦！', '嗯，要从哪里开始呢？'),
       light('点一下「装备」，看看现在的自己。'),
     ],
-    setpoint: [light('升级会带来属性点，你还有一些没用呢。点这里去分配吧。')],
-    autosetpoint: [light('拿不定主意就用自动加点，分好以后记得确认哦。')],
+    setpoint: [light('升级会带来天赋点，你还有一些没用呢。点这里去分配吧。')],
+    autosetpoint: [light('先选一种类型，比如「攻击型」，再点「确认加点」并确定。')],
     attackEquip: [
       hero('总不能空着手去冒险吧？', '我还缺一件趁手的武器呢。'),
       light('早就替你备好啦。点一下右手的装备格。'),
     ],
-    exchange_attackEquip: [light('评分最高的排在最前面，把它装备上吧。')],
+    exchange_attackEquip: [light('评分最高的排在最前面，点「选择」装备上吧。')],
     start_battle: [
       light('真精神！现在去野外认识些新朋友吧。'),
       light('点一下「战斗」。'),
@@ -61,7 +61,7 @@ local hero(boy, girl=boy) = {
     ],
     hunting_getPet: [
       hero('抓到了！', '呀，抓到了！'),
-      light('它好像很喜欢你，快收下它吧。'),
+      light('它好像很喜欢你！收下它，再点右上角离开吧。'),
     ],
     start_setPet: [light('冒险可少不了伙伴。点「宠物」去看看它们吧。')],
     setPet_chooseOnePet_1st: [light('这个小家伙正跃跃欲试呢，点一下它。')],

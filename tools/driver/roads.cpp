@@ -82,6 +82,34 @@ void readDialogue(Driver& game) {
   while (game.has("Talking_More")) game.tap("talking_page");
 }
 
+Rect highlightOf(const Driver& game) {
+  const Rect screen = game.get("GuideMask").rect;
+  float left = 0;
+  float right = screen.width;
+  float bottom = 0;
+  float top = screen.height;
+  for (const ScreenNode& node : game.findAll(Selector().in("GuideMask"))) {
+    const Rect shade = node.rect;
+    if (node.kind != "ColorLayer" || shade.width <= 0 || shade.height <= 0) continue;
+    if (shade.width >= screen.width && shade.y <= 0) {
+      bottom = shade.top();
+    } else if (shade.width >= screen.width) {
+      top = shade.y;
+    } else if (shade.x <= 0) {
+      left = shade.right();
+    } else {
+      right = shade.x;
+    }
+  }
+  return {left, bottom, right - left, top - bottom};
+}
+
+void tapHighlight(Driver& game) {
+  game.waitFor("GuideMask");
+  if (game.has("Talking_More")) readDialogue(game);
+  game.tapAt(highlightOf(game).center());
+}
+
 void skipTutorial(Driver& game) {
   game.waitFor("Btn_SkipGuide");
   game.tap("Btn_SkipGuide");

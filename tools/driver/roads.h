@@ -28,6 +28,12 @@ void createRole(Driver& game, std::string_view name);
 /// Waits for a tutorial's dialogue and taps through all its lines.
 void readDialogue(Driver& game);
 
+/// The rectangle that a tutorial's shade leaves open.
+Rect highlightOf(const Driver& game);
+
+/// Waits for a tutorial, reads what it has to say, and taps the middle of what it points at.
+void tapHighlight(Driver& game);
+
 /// Waits for a tutorial and skips the rest of it.
 void skipTutorial(Driver& game);
 

@@ -63,6 +63,11 @@ void tourStory(Tour& tour) {
   readDialogue(game);
   game.wait(0.3);
   tour.shot("story_guide_pointing");
+
+  tapHighlight(game);
+  tapHighlight(game);
+  readDialogue(game);
+  tour.shot("story_guide_talents");
 }
 
 }  // namespace vaxo

@@ -23,6 +23,10 @@ constexpr int kSkipZOrder = 300;
 
 constexpr Color kShade = kBlack.withAlpha(130);
 constexpr float kDialogueBandHeight = 106;
+/// The speaker's name and portrait rise this high over the right half of the dialogue box.
+constexpr float kSpeakerHeight = 210;
+/// What the bobbing finger needs above its target.
+constexpr float kFingerRoom = 130;
 constexpr double kRemovalDelay = 0.1;
 
 /// The scene owns the overlay, so it can't outlast the pages that it points at.
@@ -45,6 +49,12 @@ class AroundTarget : public Control {
 
   const GuideMask& mask_;
 };
+
+bool covers(const TalkingPage& dialogue, Vec2 point) {
+  const float rise = point.y - dialogue.position().y;
+  const bool underSpeaker = point.x > dialogue.size().width / 2;
+  return rise >= 0 && rise < (underSpeaker ? kSpeakerHeight : kDialogueBandHeight);
+}
 
 void storeCompletion(GuideKind kind) {
   if (kind == GuideKind::kNewUser) setNewUserGuideStep(kGuideFinished);
@@ -141,6 +151,10 @@ GuideMask& GuideMask::setRect(std::optional<Rect> target, std::string_view step,
 
 void GuideMask::highlightTarget() {
   if (!rect_) return overSelf();
+  // The last line stays in view, but must not hide what it asks the player to tap.
+  if (covers(dialogue_, rect_->center())) {
+    dialogue_.setPosition({dialogue_.position().x, rect_->top() + kFingerRoom});
+  }
   setRect_(*rect_, true);
 }
 
