@@ -59,6 +59,7 @@ bool getPKTeach() { return isDone(kArenaTeaching); }
 void setPKTeach() { markDone(kArenaTeaching); }
 bool getSmeltTeach() { return isDone(kSmeltTeaching); }
 void setSmeltTeach() { markDone(kSmeltTeaching); }
+bool getLuckCardTeach() { return isDone(kLuckCardTeaching); }
 void setLuckCardTeach() { markDone(kLuckCardTeaching); }
 
 bool getIsBeginPKTeach(const Player& player) {

@@ -21,6 +21,7 @@ bool getPKTeach();
 void setPKTeach();
 bool getSmeltTeach();
 void setSmeltTeach();
+bool getLuckCardTeach();
 void setLuckCardTeach();
 
 /// Whether a teaching is due. One that the role has outgrown is stored as done.

@@ -91,6 +91,8 @@ void openEquipSuitUp(const PieceUpgrade& piece);
 /// The pop-ups of an item in the bag.
 void openItemInfo(int qzid);
 void openItemExchange(int qzid);
+/// What an item is, whether or not the role has one.
+void openItemIntro(int qzid);
 /// Resetting the role's talents, element and name.
 void openResetPage();
 
@@ -126,6 +128,8 @@ std::unique_ptr<TabPage> makeShopPage();
 std::unique_ptr<TabPage> makeLuckyPage();
 void revealSpecialPet();
 void openHonorShop();
+void openLuckyShop();
+void openVipShop();
 
 // Activities and gifts.
 

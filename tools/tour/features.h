@@ -17,6 +17,7 @@ void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
 void tourPets(Tour& tour);
 void tourSharedUi(Tour& tour);
+void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 
 struct TourFeature {
@@ -30,6 +31,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"shared_ui", tourSharedUi},    {"hub", tourHub},
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
+    {"shops", tourShops},
 };
 
 }  // namespace vaxo

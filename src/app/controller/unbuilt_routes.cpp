@@ -25,6 +25,7 @@ void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
 void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
 void openItemInfo(int) { notYetOpen(); }
 void openItemExchange(int) { notYetOpen(); }
+void openItemIntro(int) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
@@ -48,10 +49,9 @@ void setFamilyChatRoomId(const std::optional<std::string>&) {}
 
 // Shops and draws.
 
-std::unique_ptr<TabPage> makeShopPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makeLuckyPage() { return notYetOpen(); }
-void revealSpecialPet() { notYetOpen(); }
 void openHonorShop() { notYetOpen(); }
+void openLuckyShop() { notYetOpen(); }
+void openVipShop() { notYetOpen(); }
 
 // Activities and gifts.
 

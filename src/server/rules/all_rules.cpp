@@ -17,9 +17,11 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addIdleRules);
   VAXO_ADD_RULES(addLadderRules);
   VAXO_ADD_RULES(addLoginRules);
+  VAXO_ADD_RULES(addLuckyCardRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
   VAXO_ADD_RULES(addRoleRules);
+  VAXO_ADD_RULES(addShopRules);
 }
 
 }  // namespace vaxo::server
