@@ -1,6 +1,6 @@
 // The lucky cards, in a box of 180 x 260 points.
-local svg = import 'art/svg.libsonnet';
 local pen = import 'animations/pen.libsonnet';
+local svg = import 'art/svg.libsonnet';
 
 local kGilt = '#ffe9a3';
 

@@ -1,8 +1,8 @@
 // The fortune-teller's tent, its cards and its coins.
-local cards = import 'cards.libsonnet';
 local pen = import 'animations/pen.libsonnet';
 local shapes = import 'art/kit/shapes.libsonnet';
 local svg = import 'art/svg.libsonnet';
+local cards = import 'cards.libsonnet';
 
 local kGilt = '#ffd97a';
 
@@ -30,7 +30,7 @@ local curtains = [
   svg.gradient('velvet', ['#8c1c4c', '#d8406a', '#8c1c4c', '#c8365e', '#70143c'], across=true),
   svg.gradient('swag', ['#8c1c4c', '#e04a72']),
   pen.mirrored(320, std.join('', [
-    pen.shape('M-4 0H96Q88 130 22 214Q40 260 30 300H-4z', 'url(#velvet)'),
+    pen.shape('M-4 0H96Q88 130 22 214Q44 256 36 284Q18 280-4 300z', 'url(#velvet)'),
     pen.rod('M-2 222L26 210', kGilt, 7),
   ] + charm(132, 112, hangingStar))),
   [

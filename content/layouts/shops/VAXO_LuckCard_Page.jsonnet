@@ -24,6 +24,8 @@ ui.page(title='来吉卡', background=ui.stack([
   ui.pin('center', ui.image(null, 'lucky/tent.png', 640, 1386)),
   ui.pin('top', ui.image(null, 'lucky/curtains.png', 640, 304)),
 ], width='fill', height='fill'), children=[
+  // The marquee runs here.
+  ui.spacer(28),
   ui.row([
     ui.amount(kCoin, 'Lucky_Coin'),
     ui.row([

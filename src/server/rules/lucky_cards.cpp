@@ -94,8 +94,9 @@ Json buyCoins(Request& request, const CoinPack& pack) {
 void addLuckyCardRules(RuleBook& rules) {
   for (const Grade& grade : kGrades) {
     for (const Draw& draw : kDraws) {
-      rules.addExchange(std::string(grade.key) + draw.suffix,
-                        [grade, draw](Request& request) { return drawCards(request, grade, draw); });
+      rules.addExchange(std::string(grade.key) + draw.suffix, [grade, draw](Request& request) {
+        return drawCards(request, grade, draw);
+      });
     }
   }
   for (const CoinPack& pack : kCoinPacks) {

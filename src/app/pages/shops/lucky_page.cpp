@@ -102,9 +102,9 @@ void LuckyPage::buyCoins(CoinPack pack) {
       fmt::format("你确定花费 钻石 x{} 来购买 来吉币 x{} 吗?", pack.diamonds, pack.coins);
   confirmPayment(*this, question, [this, pack] {
     app->player->callExcByName(pack.exchange, whileAlive([this, pack](Result<Rewards> rewards) {
-      if (!rewards) return app->showNotic(rewards.error());
-      onCoinsBought(pack, *rewards);
-    }));
+                                 if (!rewards) return app->showNotic(rewards.error());
+                                 onCoinsBought(pack, *rewards);
+                               }));
   });
 }
 

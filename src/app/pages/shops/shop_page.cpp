@@ -26,10 +26,8 @@ constexpr int kRefreshPrice = 30;
 constexpr int kUncountedRefreshVip = 6;
 
 constexpr std::array talk_{
-    "欢迎光临商城，请问您需要一些什么道具？",
-    "商城有很多石币道具，刷新刷新就有了！",
-    "店大不欺客，安心来商城购物就棒棒哒！",
-    "今天你买了吗？不下手打折商品就没了！",
+    "欢迎光临商城，请问您需要一些什么道具？", "商城有很多石币道具，刷新刷新就有了！",
+    "店大不欺客，安心来商城购物就棒棒哒！",   "今天你买了吗？不下手打折商品就没了！",
     "早上6点商城内的商品会重新上架哦！",
 };
 
@@ -128,9 +126,9 @@ void ShopPage::buy_(std::size_t slot) {
                   goods.TOTAL, nameOf(goods), goods.COUNT);
   confirm(*this, question, [this, goods] {
     app->player->buyGoods(goods.id, whileAlive([this, goods](Result<Rewards> rewards) {
-      if (!rewards) return app->showNotic(rewards.error());
-      onBought(goods, *rewards);
-    }));
+                            if (!rewards) return app->showNotic(rewards.error());
+                            onBought(goods, *rewards);
+                          }));
   });
 }
 
