@@ -128,7 +128,6 @@ TEST_F(ShopsJourney, TheTutorialLeadsThroughOneDrawAndNeverComesBack) {
   tapHighlighted("Btn_PickOne");
   tapHighlighted("Btn_Confirm");
   readDialogue(*game);
-  game->tap("talking_page");
   EXPECT_FALSE(app->guidType);
   game->waitFor("Btn_Result_Back");
   game->tap("Btn_Result_Back");
