@@ -130,19 +130,21 @@ MsgBox& confirmPayment(const Owner& asker, std::string question, Callback yes) {
   return ask(asker, std::move(question), true, std::move(yes));
 }
 
-void messagebox_Pay(const std::string& allowance) {
+void offerVipGift(std::string question) {
   constexpr int kHighestVip = 15;
   constexpr int kVipGiftList = 3;
-  const auto offer = [&](std::string_view gift, Callback open) {
-    confirm(*app, fmt::format("你今日的{}已用完\n{}\n是否前去领取?", allowance, gift),
-            std::move(open));
-  };
+  if (app->player->vip + app->player->vipgift <= kHighestVip) return;
+  confirm(*app, std::move(question), [] { routes::openActivityPage(kVipGiftList); });
+}
 
-  const Player& player = *app->player;
-  if (player.vipreward > 1) {
-    offer("但还有VIP当日奖励未领", routes::openVipPage);
-  } else if (player.vip + player.vipgift > kHighestVip) {
-    offer("但还有VIP充值大礼包未领", [] { routes::openActivityPage(kVipGiftList); });
+void messagebox_Pay(const std::string& allowance) {
+  const auto question = [&](std::string_view gift) {
+    return fmt::format("你今日的{}已用完\n{}\n是否前去领取?", allowance, gift);
+  };
+  if (app->player->vipreward > 1) {
+    confirm(*app, question("但还有VIP当日奖励未领"), routes::openVipPage);
+  } else {
+    offerVipGift(question("但还有VIP充值大礼包未领"));
   }
 }
 

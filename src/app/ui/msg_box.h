@@ -60,6 +60,8 @@ MsgBox& confirm(const Owner& asker, std::string question, Callback yes);
 /// The same, with the player's balances under the question.
 MsgBox& confirmPayment(const Owner& asker, std::string question, Callback yes);
 
+/// Offers the way to the VIP top-up gifts, unless the role has none to claim.
+void offerVipGift(std::string question);
 /// Says that a daily allowance, such as "快战次数", is used up, where a VIP gift would renew it.
 void messagebox_Pay(const std::string& allowance);
 

@@ -5,7 +5,7 @@
 
 #include "app/model/target.h"
 
-/// What the bag tab lists, and what it charges.
+/// What the bag tab lists, and what it sells at once.
 namespace vaxo {
 
 class Player;
@@ -17,9 +17,6 @@ std::vector<Guid> listBagItems(const Player& player);
 
 /// Whether a tap on the item offers an exchange rather than its description.
 bool isExchangeable(const Player& player, int qzid);
-
-/// Diamonds that the next five bag places cost.
-constexpr double expansionPrice(int places) { return 2.0 * places + 10; }
 
 /// White to orange. God-tier pieces are only ever sold one by one.
 inline constexpr int kQualitiesSoldAtOnce = 5;

@@ -6,12 +6,12 @@
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
-#include "app/pages/equipment/bag_expansion.h"
 #include "app/pages/equipment/bag_rules.h"
 #include "app/pages/equipment/equipment_info_page.h"
 #include "app/pages/equipment/equipment_one_key_sell_page.h"
 #include "app/progress_marks.h"
 #include "app/routes.h"
+#include "app/ui/bag_expansion.h"
 #include "app/ui/bag_grid_cell.h"
 #include "app/ui/grid_list.h"
 #include "app/ui/room.h"
@@ -107,7 +107,7 @@ class EquipmentBagPage : public TabPage {
   EquipmentBagPage() : TabPage("equipment_bag_page") {
     onClick(equipmentButton_, [this] { changeGridType(BagType::kEquipment); });
     onClick(itemButton_, [this] { changeGridType(BagType::kItems); });
-    onClick(control("Btn_Expand"), extendBag);
+    onClick(control("Btn_Expand"), offerBagPlaces);
     onClick(control("Btn_OneKeySell"), openOneKeySell);
     markSelected();
   }

@@ -7,6 +7,7 @@
 #include "app/config/page_info.h"
 #include "app/config/pictures.h"
 #include "app/controller/game_logic.h"
+#include "app/controller/locks.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/equipment/exchange_equipment_page.h"
@@ -22,17 +23,6 @@ namespace {
 
 constexpr int kGodQuality = 5;
 constexpr int kInheritDotTag = 1;
-
-/// A fight may end, and replace the model, before the answer comes. So the answer sets the value
-/// that was asked for on whatever model is current by then.
-void requestLock(const Guid& guid, bool lock) {
-  const auto apply = [guid, lock, asked = app->player.get()] {
-    if (Equipment* piece = app->player->equips.find(guid)) piece->lock = lock;
-    // Nobody listens to a replaced model's event.
-    if (app->player.get() != asked) app->game_logic->refreshCurrentPage();
-  };
-  app->player->lockAnything(guid, lock, app->game_logic->whileAlive(apply));
-}
 
 class EquipmentInfoPage : public CCSNode {
  public:

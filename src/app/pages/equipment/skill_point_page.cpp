@@ -128,7 +128,8 @@ class SkillPointPage : public CCSNode {
     connecting_ = true;
     const auto cancel = whileAlive([this] { connecting_ = false; });
     const auto chosen = whileAlive([this, cancel](MsgBox::Choice choice) {
-      choice == MsgBox::Choice::kConfirm ? send() : cancel();
+      if (choice == MsgBox::Choice::kConfirm) return send();
+      cancel();
     });
     auto& box = showNewPage<MsgBox>(
         MsgBox::Options{.msg = fmt::format("您确定分配 {} 点天赋吗?", points), .listener = chosen});
@@ -152,7 +153,8 @@ class SkillPointPage : public CCSNode {
                                    {"sta", cur_add.placed(sta)}},
                                   "addpoint", app->game_logic->whileAlive(onAnswer));
 
-    app->player->wornIn(kAttackSlot) ? guideOnFromEquipment() : guideToAttackSlot();
+    if (app->player->wornIn(kAttackSlot)) return guideOnFromEquipment();
+    guideToAttackSlot();
   }
 
   Label& freePoints_ = control<Label>("Free_Points");

@@ -61,8 +61,6 @@ std::vector<Pet> getPetArray(const Player& player) {
   return pets;
 }
 
-std::int64_t penExpansionPrice(std::int64_t places) { return 4 * places + 80; }
-
 SparePets sparePets(const Player& player, std::optional<int> qzid) {
   SparePets spare;
   for (const Pet& pet : player.pets) {

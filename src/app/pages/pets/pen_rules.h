@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +19,6 @@ std::optional<std::string> refusalFor(const Player& player, const Pet& pet, Team
 
 /// Every pet, in the order of the pet tab.
 std::vector<Pet> getPetArray(const Player& player);
-
-/// Diamonds that the next five places cost.
-std::int64_t penExpansionPrice(std::int64_t places);
 
 /// The pets that are unlocked and in no slot, which the server takes for a sale or an exchange.
 struct SparePets {

@@ -5,13 +5,12 @@
 #include <fmt/core.h>
 
 #include "app/config/config.h"
-#include "app/config/item_ids.h"
 #include "app/controller/game_logic.h"
 #include "app/my_app.h"
 #include "app/pages/pets/pen_rules.h"
 #include "app/pages/pets/pet_info_detail_page.h"
 #include "app/routes.h"
-#include "app/tools/analyse_module.h"
+#include "app/ui/bag_expansion.h"
 #include "app/ui/finger_sprite.h"
 #include "app/ui/guide_mask.h"
 #include "app/ui/msg_box.h"
@@ -28,25 +27,6 @@ constexpr std::size_t kLongList = 15;
 constexpr int kFingerZOrder = 300;
 constexpr int kHintZOrder = 250;
 constexpr float kHintGap = 50;
-
-/// From this VIP level on, the player is not told how many expansions are left.
-constexpr int kUncountedVip = 6;
-constexpr int kHighestVip = 15;
-constexpr int kVipGiftList = 3;
-
-void buyPenPlaces(std::int64_t price) {
-  const auto onAnswer = [price, buyer = app->player](const Result<Json>& answer) {
-    if (!answer) return app->showNotic(answer.error());
-    --buyer->dbpmark;
-    AnalyseModule::onPurchase(std::to_string(item::kPenExpansion), 1, price);
-    app->showArrNotic({{"购买成功,宠物包裹＋5格", NoticeColor::YELLOW}});
-    // A model that was fetched meanwhile may not know of the purchase.
-    if (buyer != app->player || !buyer->chkQzExistCount(item::kPenExpandedTask)) {
-      app->game_logic->refreshRoleData();
-    }
-  };
-  app->player->buyBag(BagKind::kPets, app->game_logic->whileAlive(onAnswer));
-}
 
 }  // namespace
 
@@ -109,18 +89,7 @@ void PetBagPage::sellSparePets() {
 
 void PetBagPage::expand_() {
   removePointer();
-  const Player& player = *app->player;
-  if (player.dbpmark > 0) {
-    const std::int64_t price = penExpansionPrice(player.petslots);
-    if (player.dcoin < price) return;
-    auto question =
-        fmt::format("你的背包已满,无法捕捉更多的宠物\n需要花 {} 钻石购买 5 个兽栏空位吗?", price);
-    if (player.vip < kUncountedVip) question += fmt::format("(还有{}次)", player.dbpmark);
-    confirmPayment(*this, question, [price] { buyPenPlaces(price); });
-  } else if (player.vip + player.vipgift > kHighestVip) {
-    confirm(*this, "您的兽栏拓展次数不足,但还有VIP充值大礼包未领,是否前去领取",
-            [] { routes::openActivityPage(kVipGiftList); });
-  }
+  offerPenPlaces();
 }
 
 void PetBagPage::showPointer() {

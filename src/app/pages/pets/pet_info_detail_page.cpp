@@ -6,6 +6,7 @@
 
 #include "app/config/config.h"
 #include "app/controller/game_logic.h"
+#include "app/controller/locks.h"
 #include "app/my_app.h"
 #include "app/pages/pets/change_pet.h"
 #include "app/pages/pets/pet_detail_page.h"
@@ -158,13 +159,7 @@ void PetInfoDetailPage::toggleLock(const Pet& pet) {
   const auto redraw = whileAlive([this] {
     if (const Pet* shown = current()) showPetSheetLock(rootNode(), *shown);
   });
-  const auto onDone = [guid = pet.id, lock = !pet.lock, asker = app->player, redraw] {
-    if (Pet* held = app->player->pets.find(guid)) held->lock = lock;
-    redraw();
-    // The session no longer hears a model that has been replaced.
-    if (asker != app->player) app->game_logic->refreshCurrentPage();
-  };
-  app->player->lockAnything(pet.id, !pet.lock, app->game_logic->whileAlive(onDone));
+  requestLock(pet.id, !pet.lock, redraw);
 }
 
 void PetInfoDetailPage::fightClick(const Pet& pet) {
