@@ -49,6 +49,7 @@ TEST_F(ServerArena, TheStrongestClimbsToTheTopAndStillFindsThreeRivals) {
   for (int fight = 0; fight < 10; ++fight) {
     const Json rivals = ask(gamer, "/pvpsearch");
     ASSERT_EQ(rivals.size(), 3);
+    EXPECT_GE(rivals[2]["level"], 10);
     EXPECT_LT(rivals[0]["rank"], rivals[1]["rank"]);
     EXPECT_LT(rivals[1]["rank"], rivals[2]["rank"]);
     ask(gamer, "/pk", {{"target", rivals[0]["id"]}});

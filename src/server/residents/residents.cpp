@@ -12,7 +12,8 @@ namespace vaxo::server {
 
 namespace {
 
-/// A role that has just reached the arena's level finds rivals that it can beat.
+/// The weakest have the talents, equipment and pets of this level, so that a role that has just
+/// reached the arena finds rivals that it can beat.
 constexpr int kLowestLevel = 6;
 /// So many of the best have the full level and were reborn, more often the higher they stand.
 constexpr int kChampions = 15;
@@ -46,6 +47,7 @@ RoleId settle(const Call& call, const std::string& sid, int rank) {
 
   Role& role = call.roles.create(kNoAccount, sid, name);
   liveThrough(role, careerAt(rank), {call.tables, dice, call.now});
+  role.level = std::max(role.level, kArenaLevel);
   giveStanding(role, rank, dice);
   return role.id;
 }

@@ -7,6 +7,9 @@
 
 namespace vaxo::server {
 
+/// The level at which a role is given a rank.
+inline constexpr int kArenaLevel = 10;
+
 /// The computer-run roles of each server. At first they hold the arena's ranks from 1 to this.
 inline constexpr int kResidentCount = 120;
 

@@ -13,7 +13,6 @@ namespace vaxo::server {
 
 namespace {
 
-constexpr int kArenaLevel = 10;
 constexpr int kRefreshPrice = 2000;
 constexpr int kGuardPrice = 50;
 constexpr int kHealingPrice = 20;
