@@ -56,17 +56,18 @@ class Challenge100pGiftPage final : public CCSNode {
     const BandNames bands = bandNames(today);
     control<Label>("tx_100P_Gift").setText(bands.today);
     control<Label>("tx_100P_Gift_Next").setText(bands.next);
-
-    app->player->aboutGiftInfo100P(false, whileAlive([this](const Result<Json>& answer) {
-                                     current_.setVisible(answer.has_value());
-                                     next_.setVisible(answer.has_value());
-                                     if (!answer) return;
-                                     showFirstReward(current_, readRewards((*answer)["cur"]));
-                                     showFirstReward(next_, readRewards((*answer)["nxt"]));
-                                   }));
+    app->player->aboutGiftInfo100P(
+        false, whileAlive([this](const Result<Json>& answer) { showRewards(answer); }));
   }
 
  private:
+  void showRewards(const Result<Json>& answer) {
+    for (const char* box : {"Gift_01", "Gift_02"}) control(box).setVisible(answer.has_value());
+    if (!answer) return;
+    showFirstReward(current_, readRewards((*answer)["cur"]));
+    showFirstReward(next_, readRewards((*answer)["nxt"]));
+  }
+
   BagGridCell& current_ = control("Gift_01").add<BagGridCell>();
   BagGridCell& next_ = control("Gift_02").add<BagGridCell>();
 };

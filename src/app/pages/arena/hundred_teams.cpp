@@ -94,8 +94,8 @@ void PartyPanel::updatePlay(const VenueTeam& saved) {
 
 OpponentList::OpponentList(const CCSConNode& page) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    rows_[i] = {&page.control(fmt::format("ShowBoss_0{}", i + 1)).add<BagGridCell>(),
-                &page.control(fmt::format("Panel_Boss_Info_0{}", i + 1))};
+    Node& box = page.control(fmt::format("ShowBoss_0{}", i + 1));
+    rows_[i] = {&box, &box.add<BagGridCell>(), &page.control(fmt::format("Panel_Boss_Info_0{}", i + 1))};
   }
   updateBoss({});
 }
@@ -108,7 +108,7 @@ void OpponentList::updateBoss(const VenueTeam& floor) {
 }
 
 void OpponentList::show(const Row& row, const VenueEntry* opponent) {
-  row.cell->setVisible(opponent != nullptr);
+  row.box->setVisible(opponent != nullptr);
   row.info->setVisible(opponent != nullptr);
   if (!opponent) return;
 

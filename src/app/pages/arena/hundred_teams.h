@@ -35,6 +35,7 @@ class OpponentList {
 
  private:
   struct Row {
+    Node* box = nullptr;
     BagGridCell* cell = nullptr;
     Node* info = nullptr;
   };

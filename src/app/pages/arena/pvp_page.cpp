@@ -101,11 +101,12 @@ class PvPPage final : public TabPage {
 
   void refreshTargets(bool refresh) {
     for (PvPTargetCell* cell : cells_) cell->setVisible(false);
-    app->player->getPvPTargets(refresh, whileAlive([this](const Result<Json>& answer) {
-                                 if (!answer) return app->showNotic(answer.error());
-                                 data = readList(*answer, readTarget);
-                                 showRivals();
-                               }));
+    const auto onAnswer = [this](const Result<Json>& answer) {
+      if (!answer) return app->showNotic(answer.error());
+      data = readList(*answer, readTarget);
+      showRivals();
+    };
+    app->player->getPvPTargets(refresh, whileAlive(onAnswer));
   }
 
   void showRivals() {
@@ -150,14 +151,15 @@ class PvPPage final : public TabPage {
   void challenge(std::size_t index) {
     if (!data || index >= data->size() || !app->battle->setNextFight()) return;
     const Guid rival = (*data)[index].id;
-    app->player->chkTarget(rival, whileAlive([rival](const Result<Json>& answer) {
-                             if (!answer) return app->showNotic(answer.error());
-                             if ((*answer)["result"].text() != "y") {
-                               return app->showNotic("此玩家已被其他玩家挑战,请选择其他玩家");
-                             }
-                             app->battle->queueFight(FightType::PK, rival);
-                             app->game_logic->ShowPage(TabId::battle_page);
-                           }));
+    const auto onAnswer = [rival](const Result<Json>& answer) {
+      if (!answer) return app->showNotic(answer.error());
+      if ((*answer)["result"].text() != "y") {
+        return app->showNotic("此玩家已被其他玩家挑战,请选择其他玩家");
+      }
+      app->battle->queueFight(FightType::PK, rival);
+      app->game_logic->ShowPage(TabId::battle_page);
+    };
+    app->player->chkTarget(rival, whileAlive(onAnswer));
   }
 
   // The rivals' cards repeat several names of these two panels.

@@ -55,7 +55,6 @@ class MapPage : public CCSNode {
   void updateList_();
   void chooseIsland(int island);
   void changeToMap(int mapId);
-  void onMoved();
 
   Label& mapName_ = control<Label>("Map_Name_zebtxwd");
   Label& mapLevel_ = control<Label>("Map_Level_zebtxwd");
@@ -75,9 +74,11 @@ class MapPage : public CCSNode {
 MapPage::MapPage() : CCSNode("map_page") {
   onClick(control("Btn_BackToBattle"), [this] { close(); });
   list_.itemTapped.connect(*this, [this](int row, Vec2) { changeToMap(mapIdList.at(row)); });
-  // A pet's handbook page, opened over this one, can move the role too.
+  // It follows the model, since a pet's handbook page, opened over this one, moves the role too.
   app->game_logic->dataChanged.connect(*this, [this] {
-    if (app->player->map != currentMap_) onMoved();
+    if (app->player->map == currentMap_) return;
+    updataBattle = true;
+    updateUI_();
   });
 
   chart_.select(cur_idx);
@@ -141,18 +142,11 @@ void MapPage::changeToMap(int mapId) {
   }
 
   // The outcome is told even if the page has been closed meanwhile.
-  const auto onAnswer = [from = app->player->getCurMapName(),
-                         redraw = whileAlive([this] { onMoved(); })](Result<int> arrivedAt) {
+  const auto onAnswer = [from = app->player->getCurMapName()](const Result<int>& arrivedAt) {
     if (!arrivedAt) return app->showNotic(arrivedAt.error());
     announceMove(from, *arrivedAt);
-    redraw();
   };
   app->player->changeMapNetwork(mapId, app->game_logic->whileAlive(onAnswer));
-}
-
-void MapPage::onMoved() {
-  updataBattle = true;
-  updateUI_();
 }
 
 }  // namespace
