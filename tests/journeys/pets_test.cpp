@@ -344,7 +344,6 @@ TEST_F(PetsJourney, ThePickerHandsOverAPetOrSaysWhyThereIsNone) {
   EXPECT_THAT(game->findAll("Panel_Score"), SizeIs(2));
   removePet("p1");
   refetch();
-  game->tap(byText("p1"));
   EXPECT_THAT(rows(), ElementsAre("p2"));
   tapAndSettle(byText("p2"));
   EXPECT_EQ(picked, "p2");
@@ -355,6 +354,7 @@ TEST_F(PetsJourney, ThePickerHandsOverAPetOrSaysWhyThereIsNone) {
   EXPECT_TRUE(game->shows("没有合适的宠物以供选择"));
   EXPECT_TRUE(game->shows("只能选择休息的满级宠"));
   EXPECT_FALSE(app->guidType);
+  refetch();
   game->tap("Pet_PVP_Back");
   EXPECT_FALSE(game->has("Pet_PVP_Back"));
 }

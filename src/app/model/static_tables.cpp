@@ -58,6 +58,9 @@ MapRow readMap(const Json& row) {
 }
 
 PetRow readPet(const Json& row) {
+  // Only a tag of 0 says that a pet can never be ridden. Without one, the role just lacks the mark.
+  constexpr int kUnobtainableMark = -1;
+
   std::vector<LearnableSkill> skills;
   for (const auto& [id, growth] : readById(row["SKILLS"], number)) skills.push_back({id, growth});
   return {.NAME = text(row["NAME"]),
@@ -70,7 +73,7 @@ PetRow readPet(const Json& row) {
           .INTRO = text(row["INTRO"]),
           .ATTSOUND = text(row["ATTSOUND"]),
           .PETMAP = whole(row["PETMAP"]),
-          .RIDINGTAG = whole(row["RIDINGTAG"]),
+          .RIDINGTAG = row["RIDINGTAG"].toInt().value_or(kUnobtainableMark),
           .SKILLS = std::move(skills)};
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/pvp_pet_pick_page.h"
 
+#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/ui/guide_mask.h"
@@ -37,6 +38,7 @@ PvPPetPickPage::PvPPetPickPage(OnPick onPick, std::optional<Rect> guideRect, Pet
   control<Label>("PetBag_Title_zebtxwd").setText("选择宠物");
   control("Pet_PVP_Back").onTap([this] { close(); });
   list_.itemTapped.connect(*this, [this](int index, Vec2) { pick(index); });
+  app->game_logic->dataChanged.connect(*this, [this] { dropGonePets(); });
 }
 
 void PvPPetPickPage::updateUI_() {
@@ -59,7 +61,7 @@ void PvPPetPickPage::pick(int index) {
   app->playASound("click");
   const auto player = app->player;
   const Pet* pet = player->pets.find(list_.pets().at(index).id);
-  if (!pet) return dropGonePets();
+  if (!pet) return;
 
   if (onPick_) onPick_(*pet);
   close();
@@ -72,7 +74,8 @@ void PvPPetPickPage::pick(int index) {
 
 void PvPPetPickPage::dropGonePets() {
   auto pets = list_.pets();
-  std::erase_if(pets, [](const Pet& pet) { return !app->player->pets.contains(pet.id); });
+  const auto isGone = [](const Pet& pet) { return !app->player->pets.contains(pet.id); };
+  if (std::erase_if(pets, isGone) == 0) return;
   list_.setPets(std::move(pets));
   if (list_.pets().empty()) close();
 }

@@ -148,9 +148,9 @@ void PetInfoDetailPage::sell(const Guid& pet) {
     }
     if (const int count = app->player->pets.size(); count != getPetCount()) setPetCount(count);
 
-    // The sale of its last pet has closed the page already.
-    if (!page || page->isClosed()) return app->game_logic->refreshRoleData();
-    page->sellSuccess = true;
+    // Closing fetches the role once for all sales, but the page may have closed before its first.
+    if (page && std::exchange(page->sellSuccess, true)) return;
+    if (!page || page->isClosed()) app->game_logic->refreshRoleData();
   };
   app->player->sellGures(pet, ItemType::Pet, app->game_logic->whileAlive(onSold));
 }
