@@ -19,7 +19,7 @@
 //
 // ROOTS: a file evaluates to one of these.
 //   dialog(title, children, footer=[], width=600, height=null, close='Btn_Back', help=null,
-//          titleName=null, gap=16, align='center', modal=true)
+//          titleName=null, gap=16, align='center', modal=true, background=null)
 //       A centred panel: a column of children over a row of buttons. `title` and `close` may be
 //       null. The root covers the screen; with modal=false it is only as large as the dialog.
 //   page(children, title=null, back=null, help=null, titleName=null, background=ui.backdrop,

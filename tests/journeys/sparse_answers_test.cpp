@@ -59,8 +59,12 @@ TEST_F(SparseAnswers, AnExpansionCountsWhatIsLeftOrOffersTheVipGift) {
     tapAndSettle("Btn_Cancel");
     return text;
   };
-  const auto pen = [&](auto fields) { return question(fields, TabId::pet_bag_page, "Btn_ExpandPetBag"); };
-  const auto bag = [&](auto fields) { return question(fields, TabId::equipment_bag_page, "Btn_Expand"); };
+  const auto pen = [&](auto fields) {
+    return question(fields, TabId::pet_bag_page, "Btn_ExpandPetBag");
+  };
+  const auto bag = [&](auto fields) {
+    return question(fields, TabId::equipment_bag_page, "Btn_Expand");
+  };
 
   EXPECT_THAT(pen(R"("dbpmark": 2)"), HasSubstr("需要花 160 钻石购买 5 个兽栏空位吗?(还有2次)\n"));
   EXPECT_EQ(pen(R"("dbbmark": 2, "vipgift": 10)"), "");

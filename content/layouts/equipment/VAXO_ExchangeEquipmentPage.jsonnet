@@ -8,6 +8,6 @@ ui.screen(background=ui.backdrop, padding=16, children=[
   ui.pin('center', ui.column([
     ui.icon('bag', 64),
     ui.text('背包里没有可选的装备', 'body'),
-    ui.text('挂机战斗和打造都能获得新装备', 'quiet'),
+    ui.text('挂机战斗和锻造都能获得新装备', 'quiet'),
   ], name='Empty_Hint')),
 ])

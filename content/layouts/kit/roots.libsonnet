@@ -62,7 +62,7 @@ local screenFile(content) = layoutFile(content, screenWidth, screenHeight, true)
     self.column(children, gap, align, 'center', width='fill', height='fill', padding=padding, skin=skin),
   ], width, height, false),
 
-  dialog(title, children, footer=[], width=600, height=null, close='Btn_Back', help=null, titleName=null, gap=16, align='center', modal=true)::
+  dialog(title, children, footer=[], width=600, height=null, close='Btn_Back', help=null, titleName=null, gap=16, align='center', modal=true, background=null)::
     local overhang = [32, 20, 0, 20];
     local buttons = nodes.present(footer);
     local fills = [0 for child in nodes.present(children) if child.place == null && child.fillY] != [];
@@ -84,5 +84,5 @@ local screenFile(content) = layoutFile(content, screenWidth, screenHeight, true)
       if help != null then self.pin('top-left', self.helpButton(help), 2, 8),
       if close != null then self.pin('top-right', self.closeButton(close), 2, 8),
     ], padding=overhang);
-    if modal then screenFile([framed]) else layoutFile([framed], framed.w, framed.h, false),
+    if modal then screenFile([background, framed]) else layoutFile([framed], framed.w, framed.h, false),
 }

@@ -10,7 +10,7 @@ local petBox(number) = ui.stack(name='ShowPet_0' + number, width=120, height=145
   ui.pin('top', ui.image(null, 'map/no_pet.png', 120)),
 ]) + ui.touchable;
 
-ui.dialog('地图详情', close='Btn_Back_to_HandBookPage', gap=12, children=[
+ui.dialog('地图详情', close='Btn_Back_to_HandBookPage', gap=12, background=ui.backdrop, children=[
   ui.label('Map_Name', style='heading'),
   ui.stack([scenery], padding=4, skin='well'),
   ui.heading('可捕获的宠物'),

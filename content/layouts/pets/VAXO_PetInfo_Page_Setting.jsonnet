@@ -38,11 +38,16 @@ local talents = ui.well(width=200, height=168, gap=8, justify='center', padding=
 
 local action(name, text, color='teal') = ui.button(name, text, color, width='fill');
 
+local skillSetting = ui.stack([
+  action('Btn_Skill', '设置技能'),
+  ui.label('Skill_Hint', '无法设置技能', 'quiet') + ui.hidden,
+]);
+
 ui.dialog('宠物详情', gap=10, children=[
   heading,
   paddock,
   ui.row([ui.text('经验', 'quiet'), ui.bar('Pet_Exp_Bar')]),
   ui.row([attributes, talents], gap=8),
-  ui.row([action('Btn_Sell', '出售', 'red'), action('Btn_Lock', '锁定'), action('Btn_Skill', '设置技能')]),
+  ui.row([action('Btn_Sell', '出售', 'red'), action('Btn_Lock', '锁定'), skillSetting]),
   ui.row([action('Btn_Feed', '吃肉肉'), action('Btn_Fight', '出战', 'gold')]),
 ])

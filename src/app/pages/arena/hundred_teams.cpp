@@ -95,7 +95,8 @@ void PartyPanel::updatePlay(const VenueTeam& saved) {
 OpponentList::OpponentList(const CCSConNode& page) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     Node& box = page.control(fmt::format("ShowBoss_0{}", i + 1));
-    rows_[i] = {&box, &box.add<BagGridCell>(), &page.control(fmt::format("Panel_Boss_Info_0{}", i + 1))};
+    rows_[i] = {&box, &box.add<BagGridCell>(),
+                &page.control(fmt::format("Panel_Boss_Info_0{}", i + 1))};
   }
   updateBoss({});
 }

@@ -79,7 +79,9 @@ void showPetSheetLock(Node& layout, const Pet& pet) {
 }
 
 void showPetSheetSkills(Node& layout, const Pet& pet) {
-  controlIn(layout, "Btn_Skill").setVisible(pet.QZID != MMPETQZID && pet.QZID != MMRBPETQZID);
+  const bool special = pet.QZID == MMPETQZID || pet.QZID == MMRBPETQZID;
+  controlIn(layout, "Btn_Skill").setVisible(!special);
+  controlIn(layout, "Skill_Hint").setVisible(special);
   showPetSkills(layout, pet, "UI_RE/ICON_NoSkill.png");
 }
 
