@@ -2,34 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include <fmt/core.h>
+
+#include "driver/scratch_folder.h"
 
 namespace vaxo {
 
 namespace fs = std::filesystem;
 
-class Driver::ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = fs::temp_directory_path() / "vaxo-profile-XXXXXX";
-    if (!mkdtemp(name.data())) throw DriverError("cannot make " + name);
-    path = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-
-  fs::path path;
-};
-
 Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(options_.time) {
   ClientOptions& client = options_.client;
   if (client.home.empty()) {
     scratch_ = std::make_unique<ScratchFolder>();
-    client.home = scratch_->path;
+    client.home = scratch_->path();
   }
   if (options_.ownServer) {
     fs::create_directories(client.home);
@@ -57,18 +43,18 @@ server::LocalServer& Driver::server() {
   return *server_;
 }
 
-void Driver::frame(bool draw) {
+void Driver::frame(double seconds, bool draw) {
   HttpClient::current().waitForTransfers();
-  clock_.advance(kFrameSeconds);
+  clock_.advance(seconds);
   // A program that has quit shows nothing, but what it did can still be asked.
   if (platform().quitRequested()) return Stage::current().clear();
-  platform().advance(kFrameSeconds);
+  platform().advance(seconds);
   if (draw && !platform().inBackground()) platform().draw();
 }
 
 void Driver::wait(double seconds, bool draw) {
   for (auto left = std::llround(std::ceil(seconds / kFrameSeconds - 1e-6)); left > 0; --left) {
-    frame(draw);
+    frame(kFrameSeconds, draw);
   }
 }
 
@@ -101,6 +87,7 @@ void Driver::waitForText(std::string_view part, double seconds) {
 }
 
 void Driver::tapAt(Vec2 point) {
+  tapping.emit(point);
   Stage::current().touchDown(point);
   Stage::current().touchUp(point);
   frame();

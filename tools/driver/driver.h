@@ -16,6 +16,8 @@
 
 namespace vaxo {
 
+class ScratchFolder;
+
 struct DriverOptions {
   /// Monday 2 March 2026, 10:00 in China.
   static constexpr double kDefaultTime = 1772416800;
@@ -52,6 +54,8 @@ class Driver {
   ScreenNode waitFor(const Selector& target, double seconds = 30);
   /// The same until some text on the screen contains `part`.
   void waitForText(std::string_view part, double seconds = 30);
+  /// Runs one frame of any length, as a window does that has nothing to show for a while.
+  void frame(double seconds = kFrameSeconds, bool draw = false);
   /// Moves the wall clock on without running frames, as while the phone sleeps.
   void skipTime(double seconds) { clock_.advance(seconds); }
 
@@ -91,10 +95,10 @@ class Driver {
   server::LocalServer& server();
   Platform& platform() { return client_->platform(); }
 
- private:
-  class ScratchFolder;
+  /// Raised before every tap, with its place.
+  Signal<Vec2> tapping;
 
-  void frame(bool draw = false);
+ private:
   std::string visibleTexts() const;
 
   DriverOptions options_;

@@ -1,0 +1,67 @@
+#include "bench/openings.h"
+
+#include "app/pages/battle/battle_tags.h"
+#include "app/ui/ccs_node.h"
+
+namespace vaxo::bench {
+namespace {
+
+constexpr int kEquipmentTab = 1363;
+constexpr int kPetTab = 1362;
+/// Long enough for a page to get its answer, and for a closed one to be removed.
+constexpr double kSettleSeconds = 0.3;
+
+// A new page needs one line here, and is then timed and opened all night.
+const Opening kOpenings[] = {
+    {"main_page", {kBattleTab, kHubTab}},
+    {"setting_page", {"Btn_Setting"}},
+    {"msg_box", {"Btn_Setting", "Btn_Q"}},
+    {"server_notice_message_page", {"Btn_Notice"}},
+
+    {"battle_page", {kBattleTab}},
+    {"quickfightmenu_page", {kBattleTab, battle_tag::quickf_btn}},
+
+    {"equipment_page", {kEquipmentTab}},
+    {"skill_point_page", {kEquipmentTab, "set_point"}},
+    {"equipment_info_page", {kEquipmentTab, "position2"}},
+    {"exchange_equipment_page", {kEquipmentTab, "position2", "put_on"}},
+    {"equipment_bag_page", {kBagTab}},
+    {"equip_onekeysell_page", {kBagTab, "Btn_OneKeySell"}},
+
+    {"pet_bag_page", {kPetTab}},
+    {"pet_info_detail", {kPetTab, byText("玛蕾菲雅")}},
+
+    {"pvp_page", {"Btn_PVP"}},
+    {"pvp_change_pet", {"Btn_PVP", "Btn_ChangePet"}},
+    {"challenge_100p_page", {"Btn_100P_Challenge"}},
+    {"challenge_100p_giftpage", {"Btn_100P_Challenge", "Btn_Start_100P_Challenge_Gift"}},
+    {"ranklist_page", {"Btn_Rank"}},
+};
+
+}  // namespace
+
+std::span<const Opening> openings() { return kOpenings; }
+
+Vec2 approach(Driver& game, const Opening& opening) {
+  for (const Selector& target : std::span(opening.taps).first(opening.taps.size() - 1)) {
+    game.tap(target);
+    game.wait(kSettleSeconds);
+  }
+  return game.get(opening.taps.back()).rect.center();
+}
+
+void returnToHub(Driver& game) {
+  game.wait(kSettleSeconds);
+  std::vector<Weak<CCSNode>> popUps;
+  for (const auto& child : runningScene().children()) {
+    if (auto* page = dynamic_cast<CCSNode*>(child.get())) popUps.emplace_back(*page);
+  }
+  for (const auto& page : popUps) {
+    if (page) page->close();
+  }
+  game.tap(kHubTab);
+  game.wait(kSettleSeconds);
+  game.get("main_page");
+}
+
+}  // namespace vaxo::bench
