@@ -1,5 +1,7 @@
 #include "engine/platform.h"
 
+#include "engine/core/heap.h"
+
 namespace vaxo {
 
 Platform::Platform(const PlatformOptions& options)
@@ -10,6 +12,7 @@ Platform::Platform(const PlatformOptions& options)
       native_(options.native),
       fonts_(options.defaultFont),
       stage_(options.canvas) {
+  prepareHeapForPictures();
   compositor_.resize(options.canvas, 1);
 }
 

@@ -11,16 +11,20 @@
 namespace vaxo {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-/// Motion that nobody sees only has to end about on time.
-constexpr double kUnseenFrameSeconds = 0.1;
-constexpr double kNetworkPollSeconds = 0.01;
-constexpr double kLongestSleep = 1;
 /// Leaves room for the title bar and the desktop's panels.
 constexpr float kShareOfDisplay = 0.94f;
 
 double steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int millisecondsUntil(double moment) {
+  return std::max(0, static_cast<int>(std::lround((moment - steadySeconds()) * 1000)));
+}
+
+bool isInput(const SDL_Event& event) {
+  return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEWHEEL ||
+         event.type == SDL_KEYDOWN;
 }
 
 bool videoDriverIs(std::string_view name) { return name == SDL_GetCurrentVideoDriver(); }
@@ -88,34 +92,32 @@ void Window::run() {
   double lastFrame = steadySeconds();
   while (!platform_.quitRequested()) {
     SDL_Event event;
-    bool hasEvent =
-        SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(secondsToSleep() * 1000)));
+    const double due = lastFrame + pauseBetweenFrames(outlook());
+    bool hasEvent = SDL_WaitEventTimeout(&event, millisecondsUntil(due));
+    // A mouse reports far more often than a frame is worth running.
+    if (hasEvent) SDL_Delay(millisecondsUntil(lastFrame + kShortestFrameSeconds));
 
     // Time moves first, so that what the input starts doesn't inherit the time slept.
     const double now = steadySeconds();
     platform_.advance(now - std::exchange(lastFrame, now));
-    for (; hasEvent; hasEvent = SDL_PollEvent(&event)) runGuarded([&] { handle(event); });
-    followFocus();
-
-    if (!platform_.inBackground() && now - lastDrawn_ >= kFrameSeconds) {
-      lastDrawn_ = now;
-      present();
+    for (; hasEvent; hasEvent = SDL_PollEvent(&event)) {
+      if (touching_ || isInput(event)) lastInput_ = now;
+      runGuarded([&] { handle(event); });
     }
+    followFocus();
+    if (!platform_.inBackground()) present();
   }
 }
 
-double Window::secondsToSleep() const {
+FrameOutlook Window::outlook() const {
   const Stage& stage = Stage::current();
   const Stage::Motion motion = stage.motion();
-  double sleep = Scheduler::current().secondsUntilNext().value_or(kLongestSleep);
-  if (HttpClient::current().busy()) sleep = std::min(sleep, kNetworkPollSeconds);
-  if (motion != Stage::Motion::kNone) sleep = std::min(sleep, kUnseenFrameSeconds);
-
-  const bool hasNews = exposed_ || stage.changed() || motion == Stage::Motion::kSeen;
-  if (hasNews && !platform_.inBackground()) {
-    sleep = std::min(sleep, lastDrawn_ + kFrameSeconds - steadySeconds());
-  }
-  return std::clamp(sleep, 0.0, kLongestSleep);
+  return {.inBackground = platform_.inBackground(),
+          .secondsSinceInput = steadySeconds() - lastInput_,
+          .nextTimer = Scheduler::current().secondsUntilNext(),
+          .awaitsAnswer = HttpClient::current().busy(),
+          .moves = motion != Stage::Motion::kNone,
+          .needsDrawing = exposed_ || stage.changed() || motion == Stage::Motion::kSeen};
 }
 
 void Window::handle(const SDL_Event& event) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/result.h"
+#include "engine/frame_pacing.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -29,7 +30,7 @@ class Window {
  private:
   Window(Platform& platform, SDL_Window* window) : platform_(platform), window_(window) {}
 
-  double secondsToSleep() const;
+  FrameOutlook outlook() const;
   void handle(const SDL_Event& event);
   void handleWindowEvent(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
@@ -48,7 +49,7 @@ class Window {
   int top_ = 0;
   bool exposed_ = true;
   bool touching_ = false;
-  double lastDrawn_ = 0;
+  double lastInput_ = 0;
 };
 
 }  // namespace vaxo

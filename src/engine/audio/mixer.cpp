@@ -7,7 +7,8 @@
 namespace vaxo {
 namespace {
 
-constexpr int kSampleRate = 44100;
+/// The rate of our sound files, which then need no resampling.
+constexpr int kSampleRate = 22050;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kForever = -1;
@@ -15,9 +16,21 @@ constexpr int kAnyChannel = -1;
 /// The music changes with every tab, and should not startle when it does.
 constexpr int kMusicFadeInMs = 400;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA prints a page of complaints where one line will do.
+void silenceAlsa() {
+  using Handler = decltype(&ignoreAlsaError);
+  // The library stays loaded, or it would forget the handler.
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+  silenceAlsa();
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
     log::info("no sound device, so the game runs silent: {}", SDL_GetError());

@@ -1,19 +1,12 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-
-#include <SDL_image.h>
 
 #include "engine/render/library_handles.h"
 
 namespace vaxo {
 namespace {
-
-constexpr std::uint32_t kLongestSide = 8192;
 
 constexpr std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
   return a << 24 | r << 16 | g << 8 | b;
@@ -55,39 +48,6 @@ std::uint32_t premultiplied(Color c) {
 
 Bitmap::Bitmap(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
-
-std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
-  const SdlSurface decoded(IMG_Load(file.c_str()));
-  if (!decoded) return std::nullopt;
-  const SdlSurface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return std::nullopt;
-
-  Bitmap bitmap(argb->w, argb->h);
-  std::memcpy(bitmap.data(), argb->pixels, bitmap.bytes());
-  for (auto& pixel : bitmap.pixels_) {
-    if (pixel >> 24 != 0xff) pixel = premultiplied(unpack(pixel));
-  }
-  return bitmap;
-}
-
-std::optional<Size> Bitmap::measure(const std::filesystem::path& file) {
-  // The signature, the header chunk's length and name, then width and height, big-endian.
-  std::array<char, 24> head{};
-  if (!std::ifstream(file, std::ios::binary).read(head.data(), head.size())) return std::nullopt;
-  if (!std::string_view(head.data(), head.size()).starts_with("\x89PNG")) return std::nullopt;
-
-  std::array<std::uint32_t, 2> sides{};
-  std::memcpy(sides.data(), &head[16], sizeof sides);
-  for (auto& side : sides) {
-    side = SDL_SwapBE32(side);
-    if (side == 0 || side > kLongestSide) return std::nullopt;
-  }
-  return Size{static_cast<float>(sides[0]), static_cast<float>(sides[1])};
-}
-
-bool Bitmap::savePng(const std::filesystem::path& file) const {
-  return IMG_SavePNG(opaqueSdlView(*this).get(), file.c_str()) == 0;
-}
 
 Color Bitmap::at(int x, int y) const { return unpack(pixels_.at(y * width_ + x)); }
 

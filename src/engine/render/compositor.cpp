@@ -77,10 +77,13 @@ void composite(pixman_image_t* screen, const Layer& layer, const PixelRect& part
 }  // namespace
 
 void Compositor::resize(Size canvas, float density) {
-  screen_ = Bitmap(static_cast<int>(std::lround(canvas.width * density)),
-                   static_cast<int>(std::lround(canvas.height * density)));
-  density_ = density;
   blank_ = true;
+  const PixelRect wanted{0, 0, static_cast<int>(std::lround(canvas.width * density)),
+                         static_cast<int>(std::lround(canvas.height * density))};
+  if (wanted == screen_.bounds() && density == density_) return;
+
+  screen_ = Bitmap(wanted.width, wanted.height);
+  density_ = density;
   TextureCache::current().trim(0, framesDrawn_ + 1);
 }
 
