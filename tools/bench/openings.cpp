@@ -17,9 +17,13 @@ const Opening kOpenings[] = {
     {"setting_page", {"Btn_Setting"}},
     {"msg_box", {"Btn_Setting", "Btn_Q"}},
     {"server_notice_message_page", {"Btn_Notice"}},
+    {"gift_page", {"Btn_Gift"}},
+    {"giftintro_page", {"Btn_Gift", "Btn_Get_Gift"}},
 
     {"battle_page", {kBattleTab}},
     {"quickfightmenu_page", {kBattleTab, battle_tag::quickf_btn}},
+    {"map_page", {kBattleTab, battle_tag::changemap_btn}},
+    {"map_detail", {kBattleTab, battle_tag::changemap_btn, "Btn_UnFight_Boss"}},
 
     {"equipment_page", {kEquipmentTab}},
     {"skill_point_page", {kEquipmentTab, "set_point"}},
@@ -30,6 +34,7 @@ const Opening kOpenings[] = {
 
     {"pet_bag_page", {kPetTab}},
     {"pet_info_detail", {kPetTab, byText("玛蕾菲雅")}},
+    {"pet_detail_page", {kPetTab, byText("玛蕾菲雅"), "Btn_Fight"}},
 
     {"pvp_page", {"Btn_PVP"}},
     {"pvp_change_pet", {"Btn_PVP", "Btn_ChangePet"}},

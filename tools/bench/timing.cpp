@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 
-#include "engine/render/library_handles.h"
+#include <SDL.h>
 
 namespace vaxo::bench {
 namespace {
@@ -40,10 +41,10 @@ double measureFloor() {
   constexpr int kCopies = 101;
   constexpr std::uint32_t kHalfClearBlue = 0x803070c0;
 
-  const SdlSurface screen(
-      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  const std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer(
-      SDL_CreateSoftwareRenderer(screen.get()));
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+      SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
   // The renderer owns its textures.
   SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);

@@ -148,9 +148,9 @@ void measureWindow(Report& report) {
 
   RealGame game(display, server.port());
   walk(display, way);
-  // Only a fight that the client has asked for changes the role's experience on the server.
-  const auto experience = [&] {
-    return Json::parse(server.storedRole(way.role)).value()["exp"].integer();
+  // Only a fight that the client has asked for changes the role's stone coins on the server.
+  const auto coins = [&] {
+    return Json::parse(server.storedRole(way.role)).value()["scoin"].integer();
   };
   const auto shown = game.watch([] { return true; });
   report.set("battle_cpu_percent", shown.percent,
@@ -159,7 +159,7 @@ void measureWindow(Report& report) {
   display.hideWindow();
   // A frame may be under way as the window goes.
   display.wait(200ms);
-  const auto hidden = game.watch([&, before = experience()] { return experience() != before; });
+  const auto hidden = game.watch([&, before = coins()] { return coins() != before; });
   report.set("hidden_cpu_percent", hidden.percent,
              fmt::format("over {:.0f} s, in which fights went on", hidden.seconds));
   report.set("hidden_frames", hidden.frames);
