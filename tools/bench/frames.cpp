@@ -21,8 +21,9 @@ double costOfFrame(Driver& game) {
 }
 
 void set(Report& report, const std::string& key, const std::vector<double>& costs) {
-  report.set(key, mean(costs),
-             fmt::format("{} frames, the slowest {:.1f} ms", costs.size(), std::ranges::max(costs)));
+  report.set(
+      key, mean(costs),
+      fmt::format("{} frames, the slowest {:.1f} ms", costs.size(), std::ranges::max(costs)));
 }
 
 void measureHubAndBattle(Report& report) {

@@ -18,18 +18,12 @@ struct Row {
 constexpr auto kFloors = "floors";
 
 const Row kRows[] = {
-    {"floor_ms", "ms", std::nullopt},
-    {"hub_frame", kFloors, 3},
-    {"battle_frame", kFloors, 3},
-    {"scroll_frame", kFloors, 5},
-    {"open_page", kFloors, 16},
-    {"refetch", kFloors, 10},
-    {"refetch_growth", "times", 12},
-    {"start", kFloors, 300},
-    {"battle_cpu_percent", "%", 12},
-    {"hidden_cpu_percent", "%", 1},
-    {"hidden_frames", "frames", 0},
-    {"peak_rss_mb", "MB", 100},
+    {"floor_ms", "ms", std::nullopt}, {"hub_frame", kFloors, 3},
+    {"battle_frame", kFloors, 3},     {"scroll_frame", kFloors, 5},
+    {"open_page", kFloors, 16},       {"refetch", kFloors, 10},
+    {"refetch_growth", "times", 12},  {"start", kFloors, 300},
+    {"battle_cpu_percent", "%", 12},  {"hidden_cpu_percent", "%", 1},
+    {"hidden_frames", "frames", 0},   {"peak_rss_mb", "MB", 100},
     {"soak_growth_percent", "%", 2},
 };
 

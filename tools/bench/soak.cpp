@@ -1,11 +1,11 @@
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
 #include <fmt/format.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "app/controller/battle_logic.h"
 #include "app/my_app.h"
@@ -68,12 +68,17 @@ double heapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-void openEveryPage(Driver& game) {
+/// Returns the most heap that was in use on the way. A single reading would depend on which large
+/// picture the texture cache has just dropped.
+double openEveryPage(Driver& game) {
+  double heap = 0;
   for (const Opening& opening : openings()) {
     game.tapAt(approach(game, opening));
     game.picture();
+    heap = std::max(heap, heapMegabytes());
     returnToHub(game);
   }
+  return heap;
 }
 
 /// Returns the number of fights that began.
@@ -97,9 +102,7 @@ double playAnHour(Driver& game, int& fights) {
     openEveryPage(game);
     fights += watchFights(game, start + round * kRoundSeconds);
   }
-  // Which textures are cached depends on the pages seen last, so every hour ends with the same.
-  openEveryPage(game);
-  const double heap = heapMegabytes();
+  const double heap = openEveryPage(game);
 
   game.tap("Btn_Setting");
   game.tap("Btn_ModifySever");
@@ -111,8 +114,8 @@ double playAnHour(Driver& game, int& fights) {
 void measureSoak(Report& report) {
   SeparateServer server;
   const double beforeClient = heapMegabytes();
-  Driver game({.client = {.loginServer = {"127.0.0.1", server.port()}, .seed = 1},
-               .ownServer = false});
+  Driver game(
+      {.client = {.loginServer = {"127.0.0.1", server.port()}, .seed = 1}, .ownServer = false});
   const Owner owner;
   const Timer keepTime =
       owner.every(kFrameSeconds, [&] { server.setTime(Clock::current().nowMs()); });

@@ -42,7 +42,8 @@ double measureFloor() {
   constexpr std::uint32_t kHalfClearBlue = 0x803070c0;
 
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
-      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
   const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
       SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
   // The renderer owns its textures.

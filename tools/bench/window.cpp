@@ -1,6 +1,5 @@
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 
 #include <fmt/core.h>
 
@@ -23,45 +22,44 @@ constexpr int kStarts = 5;
 constexpr auto kWatchTime = 30s;
 constexpr auto kLongestWait = 150s;
 
+/// A few pixels of the screen, by which a button is recognised.
+struct Sight {
+  PixelRect place;
+  Bitmap look;
+};
+
 /// The way from the login scene to the battle tab. A window doesn't tell where its buttons are, so
 /// the way is first walked with the driver.
 struct Rehearsal {
-  struct Click {
-    std::chrono::milliseconds pauseBefore;
-    int x;
-    int y;
-  };
-
-  std::vector<Click> clicks;
+  std::vector<Sight> buttons;
+  /// The battle tab's button, once that tab is shown.
+  Sight goal;
   std::string role;
-  /// The middle of the battle tab's button, and how it looks once that tab is shown.
-  PixelRect tabPlace;
-  Bitmap tabLook;
 };
 
+Sight sightAt(Driver& game, Vec2 point) {
+  constexpr int kSide = 24;
+  // Fades and floating notices are over by then.
+  constexpr double kSettleSeconds = 6;
+  game.wait(kSettleSeconds);
+  Sight sight{{static_cast<int>(point.x) - kSide / 2,
+               static_cast<int>(canvasSize().height - point.y) - kSide / 2, kSide, kSide},
+              Bitmap(kSide, kSide)};
+  sight.look.stretch(game.picture(), sight.place, sight.look.bounds());
+  return sight;
+}
+
 Rehearsal rehearse() {
-  constexpr int kSampleSide = 32;
-  constexpr auto kSlack = 1s;
   const auto today = static_cast<double>(Clock().now());
   Driver game({.sample = "veteran", .time = today});
 
   Rehearsal way;
   const Owner listener;
-  game.tapping.connect(listener, [&, last = Clock::current().nowMs()](Vec2 point) mutable {
-    const std::int64_t now = Clock::current().nowMs();
-    way.clicks.push_back({std::chrono::milliseconds(now - std::exchange(last, now)) + kSlack,
-                          static_cast<int>(point.x),
-                          static_cast<int>(canvasSize().height - point.y)});
-  });
+  game.tapping.connect(listener, [&](Vec2 point) { way.buttons.push_back(sightAt(game, point)); });
   enterGame(game);
   game.tap(kBattleTab);
-  game.wait(1);
-
+  way.goal = sightAt(game, game.get(kBattleTab).rect.center());
   way.role = app->player->name;
-  way.tabPlace = {way.clicks.back().x - kSampleSide / 2, way.clicks.back().y - kSampleSide / 2,
-                  kSampleSide, kSampleSide};
-  way.tabLook = Bitmap(kSampleSide, kSampleSide);
-  way.tabLook.stretch(game.picture(), way.tabPlace, way.tabLook.bounds());
   return way;
 }
 
@@ -72,10 +70,12 @@ class RealGame {
       : display_(display), process_([&] { become(display.name(), port); }) {
     const int framesBefore = display.frames();
     while (display.frames() == framesBefore) {
-      if (RealClock::now() - started_ > kLongestWait) throw std::runtime_error("vaxo draws nothing");
+      if (RealClock::now() - started_ > kLongestWait)
+        throw std::runtime_error("vaxo draws nothing");
       display.wait(1ms);
     }
-    startMilliseconds = std::chrono::duration<double, std::milli>(RealClock::now() - started_).count();
+    startMilliseconds =
+        std::chrono::duration<double, std::milli>(RealClock::now() - started_).count();
   }
 
   struct Load {
@@ -119,16 +119,26 @@ class RealGame {
   ChildProcess process_;
 };
 
+void awaitSight(VirtualDisplay& display, const Sight& sight) {
+  const auto start = RealClock::now();
+  while (display.picture(sight.place) != sight.look) {
+    if (RealClock::now() - start > kWatchTime) {
+      throw std::runtime_error(fmt::format("the window doesn't show the button expected at {}, {}",
+                                           sight.place.x, sight.place.y));
+    }
+    display.wait(100ms);
+  }
+}
+
 void walk(VirtualDisplay& display, const Rehearsal& way) {
-  for (const auto& click : way.clicks) {
-    display.wait(click.pauseBefore);
-    display.click(click.x, click.y);
+  for (const Sight& button : way.buttons) {
+    awaitSight(display, button);
+    display.click(button.place.x + button.place.width / 2,
+                  button.place.y + button.place.height / 2);
+    // The next button may be in sight already, and yet about to be covered or changed.
+    display.wait(2s);
   }
-  display.wait(1s);
-  const Bitmap seen = display.picture(way.tabPlace);
-  if (std::memcmp(seen.data(), way.tabLook.data(), seen.bytes()) != 0) {
-    throw std::runtime_error("the clicks did not lead to the battle tab");
-  }
+  awaitSight(display, way.goal);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "engine/core/heap.h"
 
+#include <cstdlib>
+
 #include <malloc.h>
 #include <sys/mman.h>
-
-#include <cstdlib>
 
 namespace vaxo {
 

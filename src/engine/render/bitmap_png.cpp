@@ -47,7 +47,8 @@ class Decoder {
                     static_cast<int>(png_get_image_height(png_, info_)));
     for (int pass = 0; pass < passes; ++pass) {
       for (std::ptrdiff_t y = 0; y < bitmap.height(); ++y) {
-        png_read_row(png_, reinterpret_cast<png_bytep>(bitmap.data() + y * bitmap.width()), nullptr);
+        png_read_row(png_, reinterpret_cast<png_bytep>(bitmap.data() + y * bitmap.width()),
+                     nullptr);
       }
     }
     return true;
