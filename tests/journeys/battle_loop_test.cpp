@@ -1,3 +1,4 @@
+#include "app/config/config.h"
 #include "app/controller/battle_view.h"
 #include "app/controller/fight_outcome.h"
 #include "app/controller/game_logic.h"
@@ -64,20 +65,24 @@ TEST_F(BattleLoop, ABossQueuedDuringARequestCutsThatFightShortAndIsWaitedOut) {
   EXPECT_THAT(fought, testing::ElementsAre("r7"));
 }
 
-TEST_F(BattleLoop, AMapBossIsReportedOnlyOnTheBattlePage) {
+TEST_F(BattleLoop, AMapBossIsReportedOnlyOnTheBattlePageButItsSpecialPetIsShownAnywhere) {
   const auto fightBoss = [&] {
     app->battle->queueFight(FightType::NORMALBOSS);
     secondsUntil("/battle boss=true");
     secondsUntil("/role");
   };
-  peer.answer("/battle", R"({"fd":[)" + opening + R"(,{"fe":"lost","re":"over","rou":30}]})");
+  peer.answer("/battle", fmt::format(R"({{"fr":[{{"QZID":{},"COUNT":1}}],"fd":[]}})", MMPETQZID));
   game.tap(kHubTab);
   fightBoss();
   EXPECT_FALSE(game.has("boss_fight_report_page"));
+  game.waitFor("Btn_Result_Back");
+  game.tap("Btn_Result_Back");
 
+  peer.answer("/battle", R"({"fd":[)" + opening + R"(,{"fe":"lost","re":"over","rou":30}]})");
   game.tap(kBattleTab);
   fightBoss();
   EXPECT_THAT(game.textOf("TX_Boss_Fight_Report_zebtxwd"), testing::StartsWith("战斗回合达到上限"));
+  EXPECT_FALSE(game.has("lucky_pick_page"));
 }
 
 TEST_F(BattleLoop, OnlyAWonRebirthFightIsReportedAndItEndsInFourNoticesOnTheHub) {
