@@ -25,6 +25,12 @@ if(VAXO_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+option(VAXO_FUZZ "Build the fuzzers, which need clang" OFF)
+if(VAXO_FUZZ)
+  # Clang warns of a deprecated call inside GCC 12's own std::stable_sort.
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-deprecated-declarations)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Paths are hashed relative to the checkout, so that several checkouts share one cache.

@@ -1,9 +1,9 @@
 # Shared by ./play, ./test and ./bench, which source it from the repository's root.
 
-# Installs those of the listed packages that are missing.
+# install_packages [LIST...] installs what is missing of the lists, by default of packages.txt.
 install_packages() {
   local package missing=()
-  for package in $(grep -v '^#' packages.txt); do
+  for package in $(grep -hv '^#' "${@:-packages.txt}"); do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
       missing+=("$package")
   done

@@ -61,6 +61,7 @@ void Player::changeEquipment(const Guid& piece, int slot) {
 void Player::sellByq(int quality, Callback done) {
   if (quality < 0 || quality > kHighestQualitySoldAtOnce) return;
   askSilently("sellbyq", {{"quality", quality}}, OnError::kLog, [this, done](const Json& answer) {
+    if (!requireRecord(answer)) return host_->showNotic(kRequestFailed);
     announceSale(answer["scoin"], answer["fire"]);
     if (done) done();
     EVENT_DATA_UPDATE.emit();
@@ -79,7 +80,9 @@ void Player::lockAnything(const Guid& guid, bool lock, Callback done) {
 
 void Player::sellGures(const Guid& guid, ItemType type, Reply<> reply) {
   if (guid.empty()) return;
-  askSilently("sell", {{"guid", guid}}, [this, guid, type, reply](const Result<Json>& answer) {
+  askSilently("sell", {{"guid", guid}}, [this, guid, type, reply](const Result<Json>& received) {
+    // An answer that names no proceeds is no sale, and must not take the thing from its bag.
+    const Result<Json> answer = received.and_then(requireRecord);
     if (!answer) {
       host_->showNotic(answer.error());
       log::info("sell: {}", answer.error());

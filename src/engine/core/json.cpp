@@ -10,8 +10,9 @@
 namespace vaxo {
 namespace {
 
+struct Member;
 using List = std::vector<Json::Value>;
-using Object = std::vector<std::pair<std::string, Json::Value>>;
+using Object = std::vector<Member>;
 
 }  // namespace
 
@@ -20,6 +21,11 @@ struct Json::Value {
 };
 
 namespace {
+
+struct Member {
+  std::string name;
+  Json::Value value;
+};
 
 /// Readers recurse over documents, so depth is bounded where they enter.
 constexpr std::size_t kDeepestNesting = 128;
@@ -50,7 +56,7 @@ class Builder {
   bool parse_error(std::size_t, const std::string&, const std::exception&) { return false; }
 
   bool key(std::string& name) {
-    std::get<Object>(open_.back().held).emplace_back(name, Json::Value());
+    std::get<Object>(open_.back().held).push_back({name, {}});
     return true;
   }
 
@@ -72,7 +78,7 @@ class Builder {
     } else if (auto* list = std::get_if<List>(&open_.back().held)) {
       list->push_back(std::move(value));
     } else {
-      std::get<Object>(open_.back().held).back().second = std::move(value);
+      std::get<Object>(open_.back().held).back().value = std::move(value);
     }
     return true;
   }
@@ -108,8 +114,8 @@ Json Json::operator[](std::string_view key) const {
   if (!object) return {};
   // Of two members with one name the later counts.
   const auto found = std::find_if(object->rbegin(), object->rend(),
-                                  [key](const auto& member) { return member.first == key; });
-  return found == object->rend() ? Json() : child(found->second);
+                                  [key](const auto& member) { return member.name == key; });
+  return found == object->rend() ? Json() : child(found->value);
 }
 
 Json Json::at(std::size_t index) const {

@@ -256,6 +256,8 @@ TEST_F(PlayerRequestsTest, ChecksStandBeforeOrAfterTheBusyTest) {
 TEST_F(PlayerRequestsTest, AnEmptyBodyNeverReachesTheModel) {
   const Call calls[] = {
       CALL(changeEquipment("", 2)),
+      CALL(sellGures("p3", ItemType::Pet, nullptr)),
+      CALL(sellByq(0, cb)),
       CALL(getCurFEquip(cb)),
       CALL(refreshForgeEquipment(false, cb)),
       CALL(getEquipStr("e1", "", true, false, Protection::kNone, cb)),

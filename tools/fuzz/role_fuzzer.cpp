@@ -1,0 +1,103 @@
+// Any JSON as a role record, from which a model is built and asked all that it can tell.
+
+#include <cmath>
+
+#include "app/model/player.h"
+#include "app/model/qz_manager.h"
+#include "app/model/role_hints.h"
+#include "app/model/server_connect.h"
+#include "engine/core/clock.h"
+#include "fuzz/fuzzer.h"
+
+namespace vaxo::fuzz {
+namespace {
+
+class DeafHost final : public PlayerHost {
+  void showNotic(const std::string&) override {}
+  void showArrNotic(const std::vector<NoticeLine>&) override {}
+  void refetchRole() override {}
+  void bumpDataVersion() override {}
+};
+
+struct Session {
+  Clock clock{1'772'416'800};
+  Resources resources;
+  QZManager qz;
+  ServerConnect server{{}, {}, ""};
+  DeafHost host;
+};
+
+void requirePicture(const std::string& path) {
+  require(Resources::current().resolve(path).has_value(), "the model names pictures that exist");
+}
+
+void askAboutRole(const Player& player) {
+  player.getRoleLook();
+  requirePicture(player.getRoleIconImage());
+  require(std::isfinite(player.getExpPercentage()), "the experience bar has a length");
+  player.getExpInfo();
+  player.getReinmarkLevel();
+  player.getMaxMapId();
+  player.getMapName();
+  player.getPetGotNumStr();
+  for (const int pet : QZManager::current().getPetList()) player.chkPetGot(pet);
+}
+
+void askAboutPieces(const Player& player) {
+  for (int slot = 0; slot <= kEquipSlots + 1; ++slot) player.wornIn(slot);
+  player.getEquipmentsBagGUIDs();
+  require(player.getEquipBagInfo().used >= 0, "a bag is never less than empty");
+  calcAllEquipChange(player);
+  for (const Equipment& piece : player.equips) {
+    requirePicture(piece.getImage());
+    require(std::isfinite(scoreOf(piece)), "pieces can be sorted by their score");
+    piece.getSpecAttList();
+    piece.getGodAttList();
+    mayWear(player, piece);
+    player.sortInEquipments(&Equipment::position, piece.position, piece.id);
+  }
+}
+
+void askAboutPets(const Player& player) {
+  player.getPetBagInfo();
+  getPVP_PetInfo(player);
+  for (const Pet& pet : player.pets) {
+    requirePicture(pet.getImage());
+    pet.getNPList();
+    pet.getArmature();
+    pet.getSkills(player.skills);
+    player.slotOf(pet.id);
+    player.chkPetGot(pet.QZID);
+  }
+}
+
+void askAboutItems(Player& player) {
+  player.fireSeedCast(player.getFireSeed());
+  for (const Property& item : player.props) {
+    requirePicture(item.getImage());
+    player.addProertyNum(item.QZID, item.count);
+    require(player.getProertyNumByQZID(item.QZID) >= 0, "a count is never below 0");
+  }
+  for (const UserResource& mark : player.others) player.chkQzExist(mark.QZID);
+  for (const UserResource& mark : player.tasks) player.chkQzExistCount(mark.QZID);
+}
+
+}  // namespace
+
+void run(std::string_view input) {
+  static Session session;
+  const auto record = Json::parse(input);
+  if (!record) return;
+
+  const auto player = std::make_shared<Player>(*record, session.server, session.host);
+  askAboutRole(*player);
+  askAboutPieces(*player);
+  askAboutPets(*player);
+  askAboutItems(*player);
+
+  // A second record inside the first stands for the answer that is merged into a model.
+  player->refreshRoleData((*record)["merged"]);
+  askAboutRole(*player);
+}
+
+}  // namespace vaxo::fuzz
