@@ -36,6 +36,8 @@ TEST_F(ServerRole, ARefusedCreationLeavesNoRoleBehind) {
        std::vector<std::pair<std::string, Json>>{{"playername", "阿一"},
                                                  {"playername", "一二三四五六七"},
                                                  {"playername", "[a]"},
+                                                 {"playername", "我"},
+                                                 {"playername", "sys"},
                                                  {"playername", "\xff\xfe"},
                                                  {"pet", 20090},
                                                  {"imageId", 904},

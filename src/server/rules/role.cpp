@@ -13,9 +13,15 @@ namespace {
 
 Json fetchRole(Request& request) { return roleRecord(request.role, request.tables); }
 
+/// The chat shows "我" for the reader's own lines and takes "sys" for the system, so no player may
+/// speak under either.
+bool isRoleName(const std::string& name) {
+  return isWellFormedName(name) && name != "我" && name != "sys";
+}
+
 Json checkName(Visit& visit) {
   const std::string& name = visit.form.text("name");
-  const bool usable = isWellFormedName(name) && !visit.roles.named(name, visit.session.sid);
+  const bool usable = isRoleName(name) && !visit.roles.named(name, visit.session.sid);
   return {{"result", usable ? "true" : "false"}};
 }
 
@@ -35,7 +41,7 @@ Json createRole(Visit& visit) {
   const int pet = visit.form.integer("pet");
   const int look = visit.form.integer("imageId", kFirstLook, kLastLook);
   require(std::ranges::count(kStartingPets, pet) == 1, kBadRequest);
-  require(isWellFormedName(name), "此角色名不能使用,请重新输入");
+  require(isRoleName(name), "此角色名不能使用,请重新输入");
   require(!visit.roles.ofAccount(visit.session.account, visit.session.sid), "你已经创建过角色了");
 
   Role& role = visit.roles.create(visit.session.account, visit.session.sid, name);
