@@ -50,6 +50,7 @@ TEST_F(CalendarJourney, SignsInTodayAndIsPromptedAgainTomorrow) {
               ElementsAre("第3天", "今天", "第5天", "第6天", "第7天", "第8天", "第9天", "第10天"));
   EXPECT_TRUE(game.has(Selector("Glow").in("Panel_GiftItem_02")));
   EXPECT_THAT(texts("tx_Name"), ElementsAre("钻石", "石币", "炎之圣石"));
+  EXPECT_EQ(game.findAll("Btn_Icon").at(0).image, "UI_RE/Currency_90019.png");
   game.tap(byText("第5天"));
   EXPECT_THAT(texts("tx_Count_zebtxwd"), ElementsAre("x50", "x10000", "x1", "x1"));
 

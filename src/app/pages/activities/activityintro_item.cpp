@@ -13,9 +13,9 @@ ActivityintroItem::ActivityintroItem(const BenefitRow& row) : CCSConNode("activi
   const bool waits = row.status == BenefitStatus::kReward;
   button.setTitle(waits ? "领取奖励" : row.btntxt);
   button.setImage(ButtonState::kNormal,
-                  ROOT_DIRECTORY + (waits ? "public_047_red_up.png" : "public_047_up.png"));
+                  waits ? "UI_RE/public_047_red_up.png" : "UI_RE/public_047_up.png");
   button.setImage(ButtonState::kPressed,
-                  ROOT_DIRECTORY + (waits ? "public_048_red_over.png" : "public_048_over.png"));
+                  waits ? "UI_RE/public_048_red_over.png" : "UI_RE/public_048_over.png");
   onClick(button, [action = waits ? row.reward_cb : row.ready_cb] {
     if (action) action();
   });

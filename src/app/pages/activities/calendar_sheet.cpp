@@ -26,6 +26,11 @@ Node& addGlow(Node& frame) {
   return glow;
 }
 
+/// The pictures of currencies and marks are found through the search path.
+std::string iconOf(int qzid, const ItemTemplate& info) {
+  return info.TYPE == ItemType::Untyped ? "UI_RE/" + info.ICONIMAGE : app->qz.getImageByQZ(qzid);
+}
+
 }  // namespace
 
 class DayMark : public CCSConNode {
@@ -105,7 +110,7 @@ void CalendarSheet::preview(const Rewards& entries) {
     slot.setVisible(true);
     controlIn<Label>(slot, "tx_Name").setText(info->NAME);
     controlIn<Label>(slot, "tx_Count_zebtxwd").setText(fmt::format("x{}", entry.COUNT));
-    controlIn<Button>(slot, "Btn_Icon").setAllImages(app->qz.getImageByQZ(entry.QZID));
+    controlIn<Button>(slot, "Btn_Icon").setAllImages(iconOf(entry.QZID, *info));
   }
 }
 
