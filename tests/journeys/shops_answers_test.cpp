@@ -57,6 +57,21 @@ TEST_F(ShopsAnswers, TheStallShowsTheFirstSixGoodsOnOfferHoweverOdd) {
   EXPECT_THAT(sent(), ElementsAre("/shopslist new=1"));
 }
 
+TEST_F(ShopsAnswers, TheIconOfAnyGoodsTellsWhatTheyAre) {
+  peer.answer("/shopslist", R"({"a": {"QZID": "30005"}, "b": {"QZID": 30205}, "c": {"QZID": 1}})");
+  enter();
+  open(TabId::shop_page);
+  for (const auto& [panel, intro] :
+       {std::pair{"Panel_Item_01", "炎之圣石,可以提供1次快速战斗机会"},
+        {"Panel_Item_02", "鞭炮,元旦专享,可用来转盘抽奖\n获得:钻石购买"},
+        {"Panel_Item_03", "这只是个神秘物品"}}) {
+    game.tap(Selector("Item_Icon").in(panel));
+    EXPECT_EQ(game.textOf("Item_Intro"), intro);
+    game.tap(byText("确定"));
+    EXPECT_FALSE(game.has("iteminfo_each_page"));
+  }
+}
+
 TEST_F(ShopsAnswers, OnlyDiamondsAreCheckedBeforeBuyingAndAnEmptyStallLoadsAgain) {
   enter(R"("dcoin": 99)");
   open(TabId::shop_page);

@@ -15,6 +15,9 @@ void tourShop(Tour& tour, Driver& game) {
   game.tap("Btn_Shoping");
   game.wait(kNoticeSeconds);
   tour.shot("shop");
+  game.tap(Selector("Item_Icon").in("Panel_Item_01"));
+  tour.shot("shop_item_intro");
+  game.tap("Btn_Use");
   game.tap(Selector("Btn_Buy").in("Panel_Item_02"));
   tour.shot("shop_question");
   game.tap("Btn_Confirm");

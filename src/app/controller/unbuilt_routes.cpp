@@ -25,7 +25,6 @@ void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
 void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
 void openItemInfo(int) { notYetOpen(); }
 void openItemExchange(int) { notYetOpen(); }
-void openItemIntro(int) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
