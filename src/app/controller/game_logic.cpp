@@ -70,6 +70,8 @@ void GameLogic::start(const Json& roleRecord) {
   GuideMask::releaseSelf();
   app->im.load(roleRecord["urid"].text(), roleRecord["name"].text(),
                Settings::current().getString("SCID"));
+  const auto& [username, token] = app->server.getUserAndToken();
+  ChatPlugin::current().signIn(username, token);
   app->battle = &state<BattleLogic>();
   updatePlayerData(roleRecord, false);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/native/call_bridge.h"
+#include "engine/native/chat_plugin.h"
 #include "engine/native/native_classes.h"
 
 namespace vaxo {
@@ -59,6 +60,7 @@ QZIMPlugin* IMModule::load(const std::optional<std::string>& urid,
 }
 
 void IMModule::destory() {
+  if (ChatPlugin::running()) ChatPlugin::current().signOut();
   plugin_.reset();
   isLoad_ = false;
 }

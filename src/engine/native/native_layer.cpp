@@ -20,7 +20,7 @@ void openInBrowser(const std::string& url) {
 }  // namespace
 
 NativeLayer::NativeLayer(const NativeOptions& options)
-    : channel_(bridge_, options), chat_(bridge_) {
+    : channel_(bridge_, options), chat_(bridge_, options.loginServer) {
   defineTracking();
   defineAnalytics();
   bridge_.define(kDevice, "openURL", [opens = options.opensLinks](Text url) {

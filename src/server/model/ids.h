@@ -15,6 +15,7 @@ inline constexpr int kFireSeed = 30200;
 inline constexpr int kLuckyCoin = 30201;
 inline constexpr int kGodStone = 30202;
 inline constexpr int kHealingWing = 30204;
+inline constexpr int kHorn = 30308;
 
 /// Ids from here on are marks: held like items, but never shown in the bag.
 inline constexpr int kFirstMark = 40000;

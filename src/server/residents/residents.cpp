@@ -7,6 +7,7 @@
 #include "server/model/experience.h"
 #include "server/residents/invented_names.h"
 #include "server/residents/invented_role.h"
+#include "server/residents/resident_families.h"
 
 namespace vaxo::server {
 
@@ -49,6 +50,7 @@ RoleId settle(const Call& call, const std::string& sid, int rank) {
   liveThrough(role, careerAt(rank), {call.tables, dice, call.now});
   role.level = std::max(role.level, kArenaLevel);
   giveStanding(role, rank, dice);
+  joinResidentFamily(role, rank);
   return role.id;
 }
 

@@ -12,6 +12,9 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addBagRules);
   VAXO_ADD_RULES(addBattleRules);
   VAXO_ADD_RULES(addCalendarRules);
+  VAXO_ADD_RULES(addChatRules);
+  VAXO_ADD_RULES(addFamilyRules);
+  VAXO_ADD_RULES(addFriendRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
   VAXO_ADD_RULES(addIdleRules);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/edit_box.h"
+
+namespace vaxo {
+
+/// The text input of a chat layout, with its emoji panel and the two buttons that go with that.
+/// It must live as long as the layout.
+class ChatInput {
+ public:
+  explicit ChatInput(Node& layout);
+
+  std::string text() const { return box_.text(); }
+  void clear() { box_.setText(""); }
+  void setEnabled(bool enabled) { box_.setTouchEnabled(enabled); }
+
+  bool showsEmoji() const { return emojiPanel_.visible(); }
+  void hideEmoji() { emojiPanel_.setVisible(false); }
+
+ private:
+  void addEmoji(std::size_t index);
+  void deleteTextEmoji_();
+
+  EditBox& box_;
+  Node& emojiPanel_;
+};
+
+}  // namespace vaxo

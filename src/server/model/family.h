@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "server/core/json.h"
+
+namespace vaxo::server {
+
+// The ranks, fairies and manors, as the client knows them.
+inline constexpr auto kLeader = "kfamily_right_leader";
+inline constexpr auto kElder = "kfamily_right_founder";
+inline constexpr auto kMember = "kfamily_right_member";
+inline constexpr auto kBrightFairy = "kfamily_fairy_bright";
+inline constexpr auto kDarkFairy = "kfamily_fairy_dark";
+inline constexpr auto kNoManor = "kmanor_family_none";
+
+/// A family of one game server. Its members are the roles there that carry its `fid`.
+struct Family {
+  /// Unique on its server only.
+  std::string fid;
+  std::string name;
+  std::string fairy = kBrightFairy;
+  std::string manor = kNoManor;
+  std::string anno;
+  int level = 1;
+  /// Towards the next level.
+  std::int64_t exp = 0;
+  std::int64_t money = 0;
+  /// The combat power that it asks of those who join.
+  std::int64_t cval = 0;
+
+  std::int64_t expForNextLevel() const { return 2000 * level * level; }
+
+  VAXO_JSON_MEMBERS(Family, fid, name, fairy, manor, anno, level, exp, money, cval)
+};
+
+/// A role's standing in its family.
+struct Membership {
+  static constexpr auto kKey = "family";
+
+  std::string right = kMember;
+  int level = 1;
+  std::int64_t exp = 0;
+
+  std::int64_t expForNextLevel() const { return 300 * level; }
+
+  VAXO_JSON_MEMBERS(Membership, right, level, exp)
+};
+
+}  // namespace vaxo::server
