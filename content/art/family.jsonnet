@@ -115,7 +115,7 @@ shapes.inUiFolder({
   'family/village': village,
   'family/shop': stall,
   'family/ranks': tile('🏆', 'teal'),
-  'family/members': tile('👪', 'teal'),
+  'family/members': tile('🤝', 'teal'),
   'family/notice': tile('📜', 'teal'),
   'family/manors': tile('🏰', 'red'),
   'family/fights': tile('⚔️', 'red'),

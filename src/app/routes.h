@@ -116,11 +116,30 @@ void playRebirthFight(Callback reborn);
 // Family and friends.
 
 std::unique_ptr<TabPage> makeFamilyMainPage();
+void openFamilyJoin();
+/// The callbacks run when the dialog has changed the family's record, or has closed.
+void openFamilyFounding(Callback founded);
+void openFamilyFairy(Callback changed);
+void openFamilyNotice(Callback changed);
+void openFamilyMembers(Callback closed);
+void openFamilyRanks();
+void openFamilyShop();
+/// These six take the place of the family tab's menu.
+void openFamilyManors();
+void openFamilyFights();
+void openFamilySkills();
+void openFamilyGuard();
+void openFamilyWarehouse();
+void openFamilyWelfareMaps();
+
 void openMailbox();
-/// Null while there is no chat window.
+/// Shows the answer to "frls".
+void openFriends(const Json& friends, Callback closed);
 std::unique_ptr<ChatWindow> makeChatWindow();
 /// Tells the chat of the family's conversation; nothing for a role without a family.
 void setFamilyChatRoomId(const std::optional<std::string>& id);
+/// Tells the friends page the name of the role's family.
+void setOwnFamilyName(const std::optional<std::string>& name);
 
 // Shops and draws.
 

@@ -17,6 +17,7 @@ void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
 void tourPets(Tour& tour);
 void tourSharedUi(Tour& tour);
+void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 
@@ -32,6 +33,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},
+    {"social", tourSocial},
 };
 
 }  // namespace vaxo

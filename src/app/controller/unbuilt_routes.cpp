@@ -2,7 +2,6 @@
 
 #include "app/my_app.h"
 #include "app/routes.h"
-#include "app/ui/chat_window.h"
 #include "app/ui/tab_page.h"
 
 namespace vaxo::routes {
@@ -41,10 +40,24 @@ void playRebirthFight(Callback) { notYetOpen(); }
 
 // Family and friends.
 
-std::unique_ptr<TabPage> makeFamilyMainPage() { return notYetOpen(); }
+void openFamilyJoin() { notYetOpen(); }
+void openFamilyFounding(Callback) { notYetOpen(); }
+void openFamilyFairy(Callback) { notYetOpen(); }
+void openFamilyNotice(Callback) { notYetOpen(); }
+void openFamilyMembers(Callback) { notYetOpen(); }
+void openFamilyRanks() { notYetOpen(); }
+void openFamilyShop() { notYetOpen(); }
+void openFamilyManors() { notYetOpen(); }
+void openFamilyFights() { notYetOpen(); }
+void openFamilySkills() { notYetOpen(); }
+void openFamilyGuard() { notYetOpen(); }
+void openFamilyWarehouse() { notYetOpen(); }
+void openFamilyWelfareMaps() { notYetOpen(); }
 void openMailbox() { notYetOpen(); }
-std::unique_ptr<ChatWindow> makeChatWindow() { return nullptr; }
-void setFamilyChatRoomId(const std::optional<std::string>&) {}
+void openFriends(const Json&, Callback closed) {
+  notYetOpen();
+  closed();
+}
 
 // Shops and draws.
 

@@ -1,5 +1,7 @@
 #include "app/scenes/chat_strip.h"
 
+#include <algorithm>
+
 #include "engine/scene/stage.h"
 
 namespace vaxo {
@@ -15,9 +17,16 @@ ChatStrip::ChatStrip()
     : ColorLayer(kBlack.withAlpha(kOpacity), {canvasSize().width, kHeight}),
       foreverLabel_(add<Label>("还没有人说话，快来发言吧！", TextStyle{.size = kFontSize})) {
   setName("foreverLayer");
+  setClips(true);
   setPosition({0, canvasSize().height - kHeight});
   foreverLabel_.setName("foreverLabel_");
   foreverLabel_.setPosition(size().center());
+}
+
+void ChatStrip::setText(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  foreverLabel_.setText(std::move(text));
+  foreverLabel_.setPosition({std::max(size().width, foreverLabel_.size().width) / 2, kHeight / 2});
 }
 
 }  // namespace vaxo

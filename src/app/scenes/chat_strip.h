@@ -12,7 +12,8 @@ class ChatStrip : public ColorLayer {
  public:
   ChatStrip();
 
-  void setText(std::string text) { foreverLabel_.setText(std::move(text)); }
+  /// Of a text that is too long, the beginning shows.
+  void setText(std::string text);
 
  private:
   Label& foreverLabel_;

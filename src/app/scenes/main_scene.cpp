@@ -21,9 +21,7 @@ class MainScene final : public MainSceneView {
  public:
   MainScene() {
     if (app->onReviewServer()) return;
-    if (auto window = routes::makeChatWindow()) {
-      dialoguepage_ = &addChild(std::move(window), MENU_ZORDER);
-    }
+    dialoguepage_ = &addChild(routes::makeChatWindow(), MENU_ZORDER);
     foreverLayer_ = &addChild(std::make_unique<ChatStrip>(), MENU_ZORDER + 1);
     horseEffectNode_ = &addChild(std::make_unique<Marquee>(), NOTI_ZORDER);
   }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kInset = 10;
 constexpr int kFontSize = 23;
-constexpr Color kStatusColor = Color::rgb(0xff0000);
+constexpr Color kStatusColor = Color::rgb(0xff4a3d);
 
 }  // namespace
 

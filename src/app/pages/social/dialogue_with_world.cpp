@@ -14,6 +14,7 @@
 #include "app/pages/social/room_picker.h"
 #include "app/routes.h"
 #include "app/ui/chat_window.h"
+#include "app/ui/room.h"
 #include "engine/core/clock.h"
 
 namespace vaxo {
@@ -91,10 +92,9 @@ class DialogueWithWorld final : public ChatWindow {
   /// Gives an area all the room that it has on a tall screen.
   Node& stretchedArea(const std::string& name) const {
     Node& area = control(name);
-    const Vec2 corner = control(name + "_Bottom").position();
-    const Rect box = area.boundingBox();
-    area.setSize({box.width, box.y + box.height - corner.y});
-    area.setPosition(corner);
+    const Rect room = roomOf(*this, name);
+    area.setSize(room.size());
+    area.setPosition(area.parent()->worldToLocal(room.origin()));
     return area;
   }
 

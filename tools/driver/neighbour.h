@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "driver/driver.h"
+
+namespace vaxo {
+
+/// Another player on the game server that the driver has entered, who has no client and only talks.
+/// The server must have a sample role.
+class Neighbour {
+ public:
+  Neighbour(Driver& game, const std::string& name);
+
+  void say(const std::string& text, const std::string& room = "room-1");
+  void sayToFamily(const std::string& text);
+  void shout(const std::string& text);
+
+ private:
+  /// Runs frames until the answer is there. A refusal is an error.
+  Json post(const std::string& path, FormFields fields);
+
+  Driver& game_;
+  FormFields credentials_;
+};
+
+}  // namespace vaxo
