@@ -58,6 +58,10 @@ class OtherClient {
     run("tap", fmt::format(R"("text":"{}")", serverName));
     tap("Btn_Login");
     wait(3);
+    // The offline gains, and then the prompt to sign in.
+    tap("Btn_Confirm");
+    wait(1);
+    run("tap", R"("name":"Btn_Back","in":"giftintro_page")");
     tap("Image_24");
     wait(1);
   }
@@ -133,8 +137,8 @@ TEST_F(Chat, TwoClientsSeeEachOthersLines) {
   open();
   submit("在呢");
   game.wait(kPause);
-  EXPECT_THAT(lines(),
-              ElementsAre("正在切换聊天室......", "欢迎来到 篝火广场", "逐风旅人2 :有人吗", "我 :在呢"));
+  EXPECT_THAT(lines(), ElementsAre("正在切换聊天室......", "欢迎来到 篝火广场", "逐风旅人2 :有人吗",
+                                   "我 :在呢"));
   other.wait(kPause);
   EXPECT_THAT(other.screen(), HasSubstr("逐风旅人 :在呢"));
 
@@ -209,7 +213,8 @@ TEST_F(Chat, AHornIsFreeThenBoughtThenTakenFromTheBag) {
 
 TEST_F(Chat, AHornFromTwoSourcesShowsOnce) {
   open();
-  for (const double time : {1, 1, 2}) receive({.text = "喂", .systype = "broadcast", .create = time});
+  for (const double time : {1, 1, 2})
+    receive({.text = "喂", .systype = "broadcast", .create = time});
   EXPECT_THAT(lines("Panel_PlayerHorn"), ElementsAre("喂", "喂"));
 }
 
@@ -246,8 +251,7 @@ TEST_F(Chat, HostileLinesShowAsPlainTextAndOnlyTheLatestAreKept) {
   log::setThreshold(log::Level::kError);
   open();
   const std::string markup = "[/fontColor][image=x.png][/image]%s[[";
-  for (const std::string& text :
-       {std::string("\xff\xe4\n\n"), std::string(10000, 'W'), markup}) {
+  for (const std::string& text : {std::string("\xff\xe4\n\n"), std::string(10000, 'W'), markup}) {
     receive({.from = "[fontSize=99]", .text = text, .vip = 99});
     game.picture();
     const Rect area = game.get("Panel_Dialogue").rect;

@@ -50,11 +50,11 @@ TEST_F(SocialTest, LinesReachOnlyTheirRoomOrFamilyAndCarryTheRealSender) {
   EXPECT_EQ(post("/chat/poll", listening)["error"], "0x443");
 
   patch(rival, {{"level", 29}});
-  expectRefused(rival, {{"/chat/send", {{"to", "family"}, {"family", family}, {"text", "a"}}, ""},
-                        {"/chat/send", {{"room", "room-1"}, {"text", "a"}}, "30级以上才能聊天室发言"}});
+  expectRefused(rival,
+                {{"/chat/send", {{"to", "family"}, {"family", family}, {"text", "a"}}, ""},
+                 {"/chat/send", {{"room", "room-1"}, {"text", "a"}}, "30级以上才能聊天室发言"}});
   expectRefused(ann, {{"/chat/send", {{"room", family}, {"text", "a"}}, "没有这个聊天室"},
-                      {"/chat/send", {{"room", "room-1"}, {"text", std::string(10000, 'a')}}, ""},
-                      {"/chat/send", {{"room", "room-1"}, {"text", "\xff"}}, ""}});
+                      {"/chat/send", {{"room", "room-1"}, {"text", std::string(113, 'a')}}, ""}});
 }
 
 TEST_F(SocialTest, ACursorOutlivesTheLinesBeforeIt) {
@@ -107,7 +107,8 @@ TEST_F(SocialTest, TheSampleRoleSharesItsFamilyWithComputerRunRoles) {
   EXPECT_EQ(family["name"], Json::parse(server->storedRole(veteran.name))["familyName"]);
   EXPECT_EQ(family["right"], "kfamily_right_member");
 
-  const Json champion = Json::parse(server->storedRole(ask(veteran, "/ladder", {{"type", "pvp"}})["list"][0]["name"]));
+  const Json champion = Json::parse(
+      server->storedRole(ask(veteran, "/ladder", {{"type", "pvp"}})["list"][0]["name"]));
   EXPECT_EQ(champion["fid"], "1");
   EXPECT_EQ(champion["features"]["family"]["right"], "kfamily_right_leader");
 }

@@ -32,8 +32,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"shared_ui", tourSharedUi},    {"hub", tourHub},
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
-    {"shops", tourShops},
-    {"social", tourSocial},
+    {"shops", tourShops},           {"social", tourSocial},
 };
 
 }  // namespace vaxo

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/numbers.h"
+#include "engine/core/unicode.h"
 
 namespace vaxo {
 namespace {
@@ -89,6 +90,9 @@ class Builder {
 }  // namespace
 
 std::optional<Json> Json::parse(std::string_view text) {
+  // One player's broken line must not cost everyone the whole answer that carries it.
+  if (!isValidUtf8(text)) return parse(encodeUtf8(decodeUtf8(text)));
+
   Builder builder;
   if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
   return Json(std::make_shared<const Value>(std::move(builder.root)));

@@ -20,7 +20,7 @@ class Json {
   /// The absent value.
   Json() = default;
 
-  /// Nothing when the text is not JSON, or is nested absurdly deep.
+  /// Nothing when the text is not JSON, or is nested absurdly deep. Invalid UTF-8 is replaced.
   static std::optional<Json> parse(std::string_view text);
   static Json emptyObject();
   /// `text` as a JSON string literal, with invalid UTF-8 replaced.

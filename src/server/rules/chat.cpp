@@ -134,12 +134,12 @@ Json pollLines(Visit& visit) {
   const std::int64_t newest = visit.db.execAndGet("SELECT max(id) FROM chat_lines").getInt64();
   const std::int64_t after = visit.form.has("after") ? visit.form.largeInteger("after") : newest;
 
-  auto rows = query(visit.db, R"(
+  auto rows =
+      query(visit.db, R"(
     SELECT record FROM chat_lines WHERE id > ? AND sender != ? AND conversation IN (?, ?, ?)
     ORDER BY id DESC LIMIT ?)",
-                    after, reader.id, namedRoom(visit.form, reader).value_or(""),
-                    namedFamily(visit.form, reader).value_or(""), inboxOf(reader.id),
-                    kMostPerAnswer);
+            after, reader.id, namedRoom(visit.form, reader).value_or(""),
+            namedFamily(visit.form, reader).value_or(""), inboxOf(reader.id), kMostPerAnswer);
   Json lines = Json::array();
   while (rows.executeStep()) {
     lines.insert(lines.begin(), Json::parse(rows.getColumn(0).getString()));

@@ -22,8 +22,8 @@ TEST(Json, ReadersAcceptNumbersAsTextAndGiveNothingForTheRest) {
 
 TEST(Json, RefusesWhatIsNotADocument) {
   const std::string tooDeep = std::string(5000, '[') + std::string(5000, ']');
-  for (const std::string& text : {std::string(), std::string("<html>"), std::string(R"({"a":)"),
-                                  std::string("\"\xff\""), tooDeep}) {
+  for (const std::string& text :
+       {std::string(), std::string("<html>"), std::string(R"({"a":)"), tooDeep}) {
     EXPECT_FALSE(Json::parse(text)) << text.substr(0, 20);
   }
 }
@@ -36,6 +36,7 @@ TEST(Numbers, PrintAsPlayersExpect) {
 
 TEST(Unicode, InvalidBytesAreReplacedAndNeverReadPast) {
   EXPECT_EQ(decodeUtf8("好\xff!\xe5\xa5"), U"好\uFFFD!\uFFFD");
+  EXPECT_EQ(Json::parse("\"\xff!\xe5\"").value().text(), "\uFFFD!\uFFFD");
   EXPECT_EQ(utf8Characters("a，\x80\xf0\x9f").size(), 4u);
 }
 

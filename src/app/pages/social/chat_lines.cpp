@@ -19,8 +19,8 @@ ChatLines::ChatLines(Size area)
 
 void ChatLines::addLine(const RichMarkup& markup) {
   if (markup.empty()) return;
-  addItem(RichLabel::create(
-      {.text = markup, .fontSize = kFontSize, .dimensions = {size().width, 0}}));
+  addItem(
+      RichLabel::create({.text = markup, .fontSize = kFontSize, .dimensions = {size().width, 0}}));
   if (itemCount() > kMostLines) removeItem(0);
   scrollToBottom();
 }

@@ -23,7 +23,8 @@ constexpr Limits kHornLimits{"发送喇叭太频繁!请等待", 15, "字数太�
 int spokenLength(std::string_view text) { return charlen(text) - 3 * findcount(text); }
 
 Result<> check(std::string_view text, std::int64_t sinceLast, const Limits& limits) {
-  if (sinceLast <= kPause) return failure(fmt::format("{}{}秒", limits.tooOften, kPause - sinceLast));
+  if (sinceLast <= kPause)
+    return failure(fmt::format("{}{}秒", limits.tooOften, kPause - sinceLast));
   if (text.empty()) return failure("消息为空");
   if (spokenLength(text) > limits.longest) return failure(limits.tooLong);
   if (findSensitiveWord(text)) return failure("消息包含敏感词汇");

@@ -24,7 +24,9 @@ ChatRoomRecord ChatRoomRecord::read(const Json& json) {
 }
 
 RoomPicker::RoomPicker(Node& panel, Picked picked)
-    : panel_(panel), rows_(controlIn<ListView>(panel, "List_ChatRoom")), picked_(std::move(picked)) {
+    : panel_(panel),
+      rows_(controlIn<ListView>(panel, "List_ChatRoom")),
+      picked_(std::move(picked)) {
   hide();
 }
 
