@@ -19,6 +19,7 @@ TEST(FramePacing, SleepsUntilSomethingIsDueAndNeverSpins) {
       {"a request under way", {.awaitsAnswer = true}, 1.0 / 60},
       {"a poll that fails at once", {.nextTimer = 0}, 1.0 / 60},
       {"the same in the background", {.inBackground = true, .nextTimer = 0}, 0.1},
+      {"clouds in the background", {.inBackground = true, .moves = true}, 0.5},
       {"changes in the background", {.inBackground = true, .needsDrawing = true}, 1},
   };
   for (const auto& [situation, outlook, pause] : cases) {

@@ -41,6 +41,10 @@ const Opening kOpenings[] = {
     {"challenge_100p_page", {"Btn_100P_Challenge"}},
     {"challenge_100p_giftpage", {"Btn_100P_Challenge", "Btn_Start_100P_Challenge_Gift"}},
     {"ranklist_page", {"Btn_Rank"}},
+
+    {"shop_page", {"Btn_Shoping"}},
+    {"lucky_page", {"Btn_LuckCard"}},
+    {"lucky_pick_page", {"Btn_LuckCard", "Btn_LuckCard_High"}},
 };
 
 }  // namespace

@@ -148,13 +148,20 @@ void measureWindow(Report& report) {
   VirtualDisplay display;
   server::LocalServer server({.res = Resources::defaultRoot(), .sample = "veteran", .seed = 1});
 
-  std::vector<double> starts(kStarts);
-  for (double& start : starts) {
-    start = RealGame(display, server.port()).startMilliseconds;
+  std::vector<double> starts;
+  std::vector<double> startCosts;
+  for (int i = 0; i < kStarts; ++i) {
+    {
+      const RealGame game(display, server.port());
+      starts.push_back(game.startMilliseconds);
+      startCosts.push_back(game.process().processorSeconds() * 1000);
+    }
     // The last frames of one run must not pass for the first of the next.
     display.wait(200ms);
   }
-  report.set("start", median(starts), fmt::format("{:.0f} ms of real time", median(starts)));
+  report.set("start", median(starts),
+             fmt::format("{:.0f} ms of real time, {:.0f} ms of processor time", median(starts),
+                         median(startCosts)));
 
   RealGame game(display, server.port());
   walk(display, way);
