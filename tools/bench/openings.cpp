@@ -45,6 +45,9 @@ const Opening kOpenings[] = {
     {"shop_page", {"Btn_Shoping"}},
     {"lucky_page", {"Btn_LuckCard"}},
     {"lucky_pick_page", {"Btn_LuckCard", "Btn_LuckCard_High"}},
+
+    {"family_page", {"Btn_Guild"}},
+    {"dialogue_with_world", {"Image_24"}},
 };
 
 }  // namespace
@@ -61,6 +64,10 @@ Vec2 approach(Driver& game, const Opening& opening) {
 
 void returnToHub(Driver& game) {
   game.wait(kSettleSeconds);
+  if (const auto closeChat = Selector("Btn_Back").in("dialogue_with_world"); game.has(closeChat)) {
+    game.tap(closeChat);
+    game.wait(kSettleSeconds);
+  }
   std::vector<Weak<CCSNode>> popUps;
   for (const auto& child : runningScene().children()) {
     if (auto* page = dynamic_cast<CCSNode*>(child.get())) popUps.emplace_back(*page);
