@@ -78,7 +78,7 @@ void addNoise(const Noise& noise, const std::vector<double>& curve, Samples& not
     // Makes any band about as loud as a partial of the same gain.
     const float evenness = std::sqrt(1.5f * damping * (1 + g * (g + damping)) / g);
     for (std::size_t i = block * kBlock; i < (block + 1) * kBlock; ++i) {
-      const float white = 2.0f * random() / std::minstd_rand::max() - 1;
+      const float white = 2.0f * random() / static_cast<float>(std::minstd_rand::max()) - 1;
       const float passed = (band + g * (white - low)) / (1 + g * (g + damping));
       band = 2 * passed - band;
       low += 2 * g * passed;
