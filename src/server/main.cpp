@@ -25,7 +25,7 @@ fs::path defaultDataFolder() {
 /// Whoever waits for the file never finds it half written.
 void writePortFile(const fs::path& file, int port) {
   const fs::path draft = file.string() + ".new";
-  if (!(std::ofstream(draft) << port << std::endl)) {
+  if (!(std::ofstream(draft) << port << '\n' << std::flush)) {
     throw std::runtime_error("cannot write " + file.string());
   }
   fs::rename(draft, file);
@@ -46,9 +46,7 @@ void serveUntilStopped(const LocalServer::Options& options, const fs::path& port
   sigwait(&stopSignals, &received);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int serve(int argc, char** argv) {
   LocalServer::Options options{.port = kDefaultPort};
   std::string data = defaultDataFolder();
   std::string portFile;
@@ -73,8 +71,16 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     fmt::print(stderr, "vaxo-server: {} (see --help)\n", error.what());
     return kBadUsage;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return serve(argc, argv);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "vaxo-server: {}\n", error.what());
+    std::fprintf(stderr, "vaxo-server: %s\n", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -1,13 +1,11 @@
 #include "faults/errand.h"
 
 #include <algorithm>
+#include "driver/roads.h"
 
 namespace vaxo {
 namespace {
 
-constexpr int kHubTab = 1359;
-constexpr int kBattleTab = 1364;
-constexpr int kBagTab = 1361;
 constexpr int kHuntButton = 65437;
 constexpr double kLongestFight = 180;
 constexpr double kHuntIntro = 8;

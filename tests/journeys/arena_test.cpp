@@ -17,7 +17,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr int kHubTab = 1359;
 constexpr int kHealDot = 57810;
 constexpr int kMostDialogueTaps = 20;
 constexpr double kLongestFight = 300;

@@ -13,9 +13,6 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kEquipmentTab = 1363;
-constexpr int kBagTab = 1361;
-constexpr int kBattleTab = 1364;
 const std::string kRole = "逐风旅人";
 const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 

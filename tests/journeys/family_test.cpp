@@ -6,14 +6,13 @@
 namespace vaxo {
 namespace {
 
-constexpr int kMainTab = 1359;
 
 class FamilyTab : public Journey {
  protected:
   FamilyTab() { enterGame(game); }
 
   void show() {
-    game.tap(kMainTab);
+    game.tap(kHubTab);
     game.tap("Btn_Guild");
     game.wait(0.1);
   }

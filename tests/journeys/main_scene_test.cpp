@@ -1,6 +1,7 @@
 #include "app/progress_marks.h"
 #include "app/ui/guide_mask.h"
 #include "support/scripted_session.h"
+#include "driver/roads.h"
 
 namespace vaxo {
 namespace {
@@ -10,10 +11,6 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr int kMainTab = 1359;
-constexpr int kBattleTab = 1364;
-constexpr int kEquipmentTab = 1363;
-constexpr int kPetTab = 1362;
 constexpr int kEquipmentDot = 35648;
 constexpr int kBagDot = 35649;
 constexpr int kPetDot = 35650;
@@ -31,13 +28,13 @@ class MainScene : public ScriptedSession {
 
 TEST_F(MainScene, TabTapSwitchesPageHighlightChatStripAndMusic) {
   enter();
-  EXPECT_THAT(*game.get(kMainTab).image, EndsWith("BTN_Main_Click.png"));
+  EXPECT_THAT(*game.get(kHubTab).image, EndsWith("BTN_Main_Click.png"));
   EXPECT_FALSE(game.has("foreverLayer"));
   callsOf("playMusic");
 
   game.tap(kEquipmentTab);
   EXPECT_FALSE(game.has("main_page"));
-  EXPECT_THAT(*game.get(kMainTab).image, EndsWith("BTN_Main_Normal.png"));
+  EXPECT_THAT(*game.get(kHubTab).image, EndsWith("BTN_Main_Normal.png"));
   EXPECT_THAT(*game.get(kEquipmentTab).image, EndsWith("BTN_Equipment_Click.png"));
   EXPECT_TRUE(game.shows("还没有人说话，快来发言吧！"));
   EXPECT_THAT(callsOf("playMusic"), ElementsAre(testing::HasSubstr("map_south")));
@@ -131,7 +128,7 @@ TEST_F(MainScene, MarqueeScrollsEachLineInTurnAndWaitsOnTheBattlePage) {
   game.wait(20);
   EXPECT_FALSE(game.has("horseEffectNode"));
 
-  game.tap(kMainTab);
+  game.tap(kHubTab);
   game.wait(3);
   const ScreenNode line = game.get("horseLabel");
   EXPECT_EQ(line.text, "恭喜阿虎");

@@ -17,8 +17,6 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr int kBattleTab = 1364;
-constexpr int kPetTab = 1362;
 constexpr double kLongestFights = 300;
 constexpr auto kVeteran = "逐风旅人";
 constexpr auto kNovice = "小岛新人";

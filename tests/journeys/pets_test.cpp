@@ -17,7 +17,6 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 const std::string kRole = "逐风旅人";
-constexpr int kPetTab = 1362;
 constexpr int kRabbit = 20001;
 constexpr int kMossback = 20041;
 

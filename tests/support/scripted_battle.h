@@ -10,8 +10,6 @@
 
 namespace vaxo {
 
-inline constexpr int kHubTab = 1359;
-inline constexpr int kBattleTab = 1364;
 
 /// A veteran on the battle screen whose game server is a scripted peer. The first countdown has
 /// just started.

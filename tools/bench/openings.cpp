@@ -2,12 +2,11 @@
 
 #include "app/pages/battle/battle_tags.h"
 #include "app/ui/ccs_node.h"
+#include "driver/roads.h"
 
 namespace vaxo::bench {
 namespace {
 
-constexpr int kEquipmentTab = 1363;
-constexpr int kPetTab = 1362;
 /// Long enough for a page to get its answer, and for a closed one to be removed.
 constexpr double kSettleSeconds = 0.3;
 

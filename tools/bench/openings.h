@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/roads.h"
 
 namespace vaxo::bench {
 
-inline constexpr int kHubTab = 1359;
-inline constexpr int kBattleTab = 1364;
-inline constexpr int kBagTab = 1361;
 
 /// A page or dialog that the veteran opens with one tap.
 struct Opening {

@@ -5,6 +5,13 @@
 /// The ways through the game that most journeys and tours begin with, by real taps.
 namespace vaxo {
 
+/// The tags of the tab bar's buttons.
+inline constexpr int kHubTab = 1359;
+inline constexpr int kBattleTab = 1364;
+inline constexpr int kEquipmentTab = 1363;
+inline constexpr int kBagTab = 1361;
+inline constexpr int kPetTab = 1362;
+
 /// Waits for the login scene's notice board and closes it.
 void closeNoticeBoard(Driver& game);
 

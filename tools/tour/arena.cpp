@@ -12,7 +12,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kHubTab = 1359;
 constexpr double kNoticeSeconds = 6;
 
 void patchRole(Driver& game, const std::string& fields) {

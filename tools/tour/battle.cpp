@@ -11,8 +11,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kHubTab = 1359;
-constexpr int kBattleTab = 1364;
 /// Late enough in a step for its blow to have landed.
 constexpr double kMidStep = 0.55;
 

@@ -8,8 +8,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kEquipmentTab = 1363;
-constexpr int kBagTab = 1361;
 constexpr int kHeadSlot = 3;
 constexpr double kGreetingsFade = 5;
 const std::string kRole = "逐风旅人";

@@ -6,8 +6,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kMainTab = 1359;
-constexpr int kBattleTab = 1364;
 constexpr double kLongestFight = 120;
 
 /// Fights go on behind the hub, and their results float over it for a while.
@@ -49,7 +47,7 @@ void tourHub(Tour& tour) {
                                      "dcoin": 888888888, "activity": ""})");
   // Review mode adds its notice.
   app->isVerify = true;
-  game.tap(kMainTab);
+  game.tap(kHubTab);
   game.waitForText("六个字的名字", kLongestFight);
   waitForClearView(game);
   tour.shot("hub_longest_texts");

@@ -9,7 +9,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kBattleTab = 1364;
 constexpr double kLongestFights = 300;
 
 bool isNotice(const ScreenNode& node) {

@@ -7,7 +7,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kPetTab = 1362;
 constexpr int kTeamSize = 5;
 constexpr double kNoticeSeconds = 6;
 

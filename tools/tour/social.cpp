@@ -8,7 +8,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kMainTab = 1359;
 constexpr double kPause = 3;
 
 void say(Driver& game, const std::string& text) {
@@ -53,7 +52,7 @@ void tourFamily(Tour& tour, Driver& game) {
   game.waitFor("Panel_HaveFamily");
   tour.shot("family_page");
 
-  game.tap(kMainTab);
+  game.tap(kHubTab);
   game.server().patchRole(app->player->name, R"({"fid":""})");
   game.wait(11);
   game.tap("Btn_Guild");

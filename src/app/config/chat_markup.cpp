@@ -9,12 +9,12 @@
 #include "app/config/pictures.h"
 #include "app/config/text_helpers.h"
 #include "engine/core/numbers.h"
+#include "app/config/config.h"
 
 namespace vaxo {
 namespace {
 
 constexpr int kFontSize = 23;
-constexpr int kHighestVip = 15;
 
 constexpr Color kOwnName = Color::rgb(0x99ff99);
 constexpr Color kOtherName = Color::rgb(0xffff99);

@@ -24,6 +24,7 @@ inline const std::string PETICON_BASE_PATH = "VAXO_ALL/icons/pets/";
 inline const std::string PET_ARMATURE_BASE_PATH = "animation/pets/";
 inline const std::string PLAYER_ANIMATION_BASE_PATH = "animation/roles/";
 
+inline constexpr int kHighestVip = 15;
 /// The full scale of a pet's element bars.
 inline constexpr int PET_MAX_ELEMENT = 10;
 /// The special pet and its reborn form, which several pages treat apart.

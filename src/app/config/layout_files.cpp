@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "app/config/config.h"
 #include "engine/core/diagnostics.h"
 
@@ -127,7 +129,7 @@ constexpr std::pair<std::string_view, std::string_view> LAYOUT_FILE[] = {
 
 std::optional<std::string> findLayoutFile(std::string_view key) {
   for (const auto& [rowKey, file] : LAYOUT_FILE) {
-    if (rowKey == key) return PAGE_FOLDER_PATH + std::string(file) + FILEEXTENDS;
+    if (rowKey == key) return fmt::format("{}{}{}", PAGE_FOLDER_PATH, file, FILEEXTENDS);
   }
   return std::nullopt;
 }

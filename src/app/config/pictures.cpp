@@ -8,7 +8,6 @@
 namespace vaxo {
 namespace {
 
-constexpr int kHighestVip = 15;
 constexpr int kHighestStrengthenBadge = 20;
 constexpr int kGodFrame = 6;
 

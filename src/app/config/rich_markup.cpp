@@ -58,8 +58,8 @@ void readColor(std::string_view value, Color& color) {
   for (std::uint8_t* channel : {&color.r, &color.g, &color.b}) {
     if (value.size() < 2) return;
     std::uint8_t read = 0;
-    const char* end = value.data() + 2;
-    if (std::from_chars(value.data(), end, read, 16).ptr == end) *channel = read;
+    const char* end = value.begin() + 2;
+    if (std::from_chars(value.begin(), end, read, 16).ptr == end) *channel = read;
     value.remove_prefix(2);
   }
 }

@@ -21,6 +21,7 @@ std::optional<Pet> readPet(const Guid& guid, const Json& answer) {
 
 std::string meatsAsJson(const std::map<int, int>& meats) {
   std::vector<std::string> members;
+  members.reserve(meats.size());
   for (const auto& [qzid, count] : meats) members.push_back(fmt::format("\"{}\":{}", qzid, count));
   return fmt::format("{{{}}}", fmt::join(members, ","));
 }

@@ -90,6 +90,7 @@ struct RoleFields {
   std::int64_t huntinterval = 0;
   /// Below 1 once every map's boss is beaten.
   std::optional<int> bossgift;
+  std::int64_t rank = 0;
   /// The start of the arena protection, in milliseconds.
   std::int64_t guardtime = 0;
   std::optional<int> dayfloor;
@@ -196,7 +197,6 @@ struct RoleFields {
   double glamour = 0;
   double mp = 0;
   double dru = 0;
-  std::int64_t rank = 0;
   std::int64_t newmsg = 0;
   std::int64_t fivestart = 0;
   std::int64_t charge6dm = 0;

@@ -106,7 +106,7 @@ std::optional<HttpRequest> ServerConnect::getCusRequest(const Endpoint& server,
 
   HttpRequest request{fmt::format("http://{}:{}{}", server.host, server.port, path), method};
   for (const auto& [name, value] : params) {
-    if (value.text()) request.fields.emplace_back(name, *value.text());
+    if (const auto& text = value.text()) request.fields.emplace_back(name, *text);
   }
   if (DEBUG > 0) log::info("{}{}", method == HttpMethod::kPost ? "POST :" : "GET :", request.url);
   return request;

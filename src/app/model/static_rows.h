@@ -63,7 +63,7 @@ struct PetRow {
   std::string ATTSOUND;
   /// The map on which the pet is caught; 0 for none.
   int PETMAP = 0;
-  /// The mark that allows riding it; 0 when it can't be ridden.
+  /// The mark that allows riding it; 0 when it can't be ridden, -1 when the table names none.
   int RIDINGTAG = 0;
   std::vector<LearnableSkill> SKILLS;
 };

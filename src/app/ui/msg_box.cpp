@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"
+#include "app/config/config.h"
 
 namespace vaxo {
 namespace {
@@ -131,7 +132,6 @@ MsgBox& confirmPayment(const Owner& asker, std::string question, Callback yes) {
 }
 
 void offerVipGift(std::string question) {
-  constexpr int kHighestVip = 15;
   constexpr int kVipGiftList = 3;
   if (app->player->vip + app->player->vipgift <= kHighestVip) return;
   confirm(*app, std::move(question), [] { routes::openActivityPage(kVipGiftList); });

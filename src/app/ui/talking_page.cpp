@@ -19,7 +19,7 @@ constexpr std::string_view kRevealingStep = "start_creatPlayer";
 constexpr std::size_t kRevealingLine = 13;
 
 int playerLook() {
-  if (app->player && app->player->roleImageId) return *app->player->roleImageId;
+  if (const auto look = app->player ? app->player->roleImageId : std::nullopt) return *look;
   return static_cast<int>(parseNumber(new_role().rolemodel).value_or(kFirstRoleLook));
 }
 
@@ -69,8 +69,9 @@ bool TalkingPage::updateUI_(std::string_view step, Callback darkCb) {
   canTouch = false;
   moreMark_.setVisible(false);
   lines_.clear();
-  if (app->guidType) lines_ = guideLines(*app->guidType, step, playerLook());
-  if (lines_.empty()) {
+  const auto kind = app->guidType;
+  if (kind) lines_ = guideLines(*kind, step, playerLook());
+  if (!kind || lines_.empty()) {
     completed_();
     darkCb_();
     return false;
@@ -78,7 +79,7 @@ bool TalkingPage::updateUI_(std::string_view step, Callback darkCb) {
 
   line_ = 0;
   showLine();
-  task_ = guideKindName(*app->guidType) + "--" + step_;
+  task_ = guideKindName(*kind) + "--" + step_;
   AnalyseModule::startTask(task_);
   return true;
 }

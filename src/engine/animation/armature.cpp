@@ -57,10 +57,6 @@ void Armature::play(std::string_view movement) {
   invalidate();
 }
 
-bool Armature::hasMovement(std::string_view movement) const {
-  return skeleton_->movements.contains(movement);
-}
-
 void Armature::pause() {
   pausedAt_ = elapsed();
   completion_.cancel();

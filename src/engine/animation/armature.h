@@ -35,7 +35,6 @@ class Armature : public Node {
   void play(std::string_view movement);
   /// The movement last played.
   const std::string& movement() const { return movementName_; }
-  bool hasMovement(std::string_view movement) const;
   void pause();
   void resume();
 

@@ -21,11 +21,6 @@ float backOut(float t) {
   return 1 + left * left * ((kOvershoot + 1) * left + kOvershoot);
 }
 
-float bounceOut(float t) {
-  constexpr float kHalfTurns = 3.5f;
-  return 1 - (1 - t) * (1 - t) * std::abs(std::cos(t * kHalfTurns * std::numbers::pi_v<float>));
-}
-
 }  // namespace ease
 
 namespace act {

@@ -29,7 +29,6 @@ float out(float t);
 float inOut(float t);
 /// Overshoots the end and comes back.
 float backOut(float t);
-float bounceOut(float t);
 }  // namespace ease
 
 namespace act {

@@ -47,10 +47,6 @@ void Label::setColor(Color color) {
   if (std::exchange(style_.color, color) != color) layOut();
 }
 
-void Label::setFontSize(float size) {
-  if (std::exchange(style_.size, size) != size) layOut();
-}
-
 void Label::setOutline(float width, Color color) {
   style_.outline = width;
   style_.outlineColor = color;

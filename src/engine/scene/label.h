@@ -22,7 +22,6 @@ class Label : public Node {
   const TextStyle& style() const { return style_; }
   void setStyle(TextStyle style);
   void setColor(Color color);
-  void setFontSize(float size);
   void setOutline(float width, Color color = kBlack);
 
   /// The box that the text wraps and is aligned in. A side of 0 follows the text; text that is
@@ -31,8 +30,6 @@ class Label : public Node {
   void setArea(Size area);
   void setSize(Size size) override { setArea(size); }
   void setAlignment(HAlign horizontal, VAlign vertical = VAlign::kTop);
-  /// The size of the text itself, as wrapped.
-  Size textSize() const { return textSize_; }
 
   NodeContent content() const override { return {.kind = "Label", .text = text_}; }
 

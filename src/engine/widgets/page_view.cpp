@@ -17,11 +17,6 @@ Node& PageView::addPage() {
   return page;
 }
 
-void PageView::removeAllPages() {
-  container().removeAllChildren();
-  goToPage(0);
-}
-
 void PageView::placePage(int index) {
   Node& page = *container().children()[index];
   page.setSize(size());

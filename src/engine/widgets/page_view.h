@@ -14,7 +14,6 @@ class PageView : public ScrollView {
 
   /// Appends an empty page, to be filled by the caller.
   Node& addPage();
-  void removeAllPages();
   int pageCount() const { return static_cast<int>(container().children().size()); }
 
   int currentPage() const { return current_; }

@@ -53,9 +53,8 @@ std::vector<std::string> Form::list(std::string_view name) const {
 
 std::optional<std::int64_t> parseInteger(std::string_view text) {
   std::int64_t value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value);
-  if (error != std::errc() || end != last) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  if (error != std::errc() || end != text.end()) return std::nullopt;
   return value;
 }
 

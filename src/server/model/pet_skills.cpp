@@ -18,6 +18,7 @@ std::vector<int> skillsOpenTo(int kind, int grade, const Tables& tables) {
     if (needed <= grade) byGrade[needed] = std::stoi(skill);
   }
   std::vector<int> skills;
+  skills.reserve(byGrade.size());
   for (const auto& [needed, skill] : byGrade) skills.push_back(skill);
   return skills;
 }

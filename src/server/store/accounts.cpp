@@ -75,7 +75,7 @@ std::optional<Session> Accounts::sessionOf(const std::string& username, const st
   auto row =
       query(db_, "SELECT account, sid FROM sessions WHERE token_hash = ?", fingerprint(token));
   if (!row.executeStep()) return std::nullopt;
-  const Session session{row.getColumn(0).getInt64(), row.getColumn(1).getString()};
+  Session session{row.getColumn(0).getInt64(), row.getColumn(1).getString()};
   if (session.username() != username) return std::nullopt;
   return session;
 }

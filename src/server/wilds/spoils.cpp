@@ -117,6 +117,7 @@ Piece Finder::piece(int leastQuality) const {
 
 Pet Finder::pet() const {
   std::vector<double> weights;
+  weights.reserve(map_.pets.size());
   for (const int kind : map_.pets) weights.push_back(1.0 / world_.tables.pet(kind).stars);
   return rollPet(map_.pets.at(world_.dice.weighted(weights)), world_.dice);
 }

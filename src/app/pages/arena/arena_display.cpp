@@ -7,13 +7,13 @@
 #include "app/config/pictures.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "app/config/config.h"
 
 namespace vaxo {
 namespace {
 
 constexpr float kPortraitScale = 2.f / 3;
 constexpr float kPetIconSide = 50;
-constexpr int kHighestVip = 15;
 
 }  // namespace
 

@@ -13,11 +13,11 @@
 #include "app/ui/msg_box.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "app/config/config.h"
 
 namespace vaxo {
 namespace {
 
-constexpr int kHighestVip = 15;
 constexpr int kCountedDraws = 20;
 
 bool countsDraws() { return app->player->testState == 1; }
