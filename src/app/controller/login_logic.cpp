@@ -301,7 +301,7 @@ void LoginLogic::onRoleFetched(NetLoading& loading, const Result<Json>& record) 
     return app->showNotic(record.error());
   }
 
-  const Json role = *record;
+  const Json& role = *record;
   reportRole(role);
   ChannelTracking::tdsetUserInfo(saved("ACCOUNT"), role["id"].text().value_or(""),
                                  role["name"].text().value_or(""),

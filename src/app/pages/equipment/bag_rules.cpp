@@ -30,6 +30,7 @@ std::vector<Guid> ranked(const Bag<Item>& bag, const auto& listed, const auto& r
   std::ranges::stable_sort(things, std::greater(), [&](const Item* thing) { return rank(*thing); });
 
   std::vector<Guid> guids;
+  guids.reserve(things.size());
   for (const Item* thing : things) guids.push_back(thing->id);
   return guids;
 }
