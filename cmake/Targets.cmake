@@ -18,3 +18,17 @@ endfunction()
 function(vaxo_optimise_in_debug target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
 endfunction()
+
+# Precompiles those of our own headers, given from src/, that most of the target's files use. The
+# debug builds go without: they notice a missing include, and rebuild less when a header changes.
+function(vaxo_precompile_in_release target)
+  foreach(header ${ARGN})
+    target_precompile_headers(${target} PRIVATE
+      $<$<CONFIG:Release>:${PROJECT_SOURCE_DIR}/src/${header}>)
+  endforeach()
+endfunction()
+
+# For code that only calls the game, where optimising would cost more time than it saves.
+function(vaxo_never_optimise target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
+endfunction()

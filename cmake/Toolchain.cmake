@@ -37,6 +37,10 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    # Without this, every compilation spends a second hashing the large precompiled header.
+    list(INSERT CMAKE_CXX_COMPILER_LAUNCHER 1 CCACHE_INODECACHE=1)
+  endif()
 endif()
 
 find_program(MOLD mold)
