@@ -34,13 +34,10 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # Paths are hashed relative to the checkout, so that several checkouts share one cache.
+  # Without the inode cache, every compilation would spend a second hashing the precompiled header.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    # Without this, every compilation spends a second hashing the large precompiled header.
-    list(INSERT CMAKE_CXX_COMPILER_LAUNCHER 1 CCACHE_INODECACHE=1)
-  endif()
 endif()
 
 find_program(MOLD mold)

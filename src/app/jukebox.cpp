@@ -1,5 +1,7 @@
 #include "app/jukebox.h"
 
+#include <utility>
+
 #include "engine/core/diagnostics.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"

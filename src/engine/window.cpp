@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform.h"
 #include "engine/render/library_handles.h"

@@ -1,6 +1,7 @@
 #include "faults/errand.h"
 
 #include <algorithm>
+
 #include "driver/roads.h"
 
 namespace vaxo {

@@ -6,7 +6,6 @@
 namespace vaxo {
 namespace {
 
-
 class FamilyTab : public Journey {
  protected:
   FamilyTab() { enterGame(game); }

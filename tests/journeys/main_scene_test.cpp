@@ -1,7 +1,7 @@
 #include "app/progress_marks.h"
 #include "app/ui/guide_mask.h"
-#include "support/scripted_session.h"
 #include "driver/roads.h"
+#include "support/scripted_session.h"
 
 namespace vaxo {
 namespace {

@@ -10,7 +10,6 @@
 
 namespace vaxo {
 
-
 /// A veteran on the battle screen whose game server is a scripted peer. The first countdown has
 /// just started.
 class ScriptedBattle : public Journey {

@@ -158,6 +158,7 @@ class Bake {
 
   void writeChangedOutputs_() {
     std::vector<std::string> outputs;
+    outputs.reserve(pending_.size());
     for (const auto& [output, value] : pending_) outputs.push_back(output);
 
     const auto errors = inParallel(outputs.size(), [&](std::size_t i) {

@@ -30,7 +30,7 @@ void writeFile(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
   const fs::path partial = file.string() + ".partial";
   std::ofstream stream(partial, std::ios::binary);
-  stream.write(bytes.data(), std::ssize(bytes));
+  stream << bytes;
   stream.close();
   if (!stream) throw std::runtime_error("can't write " + file.string());
   fs::rename(partial, file);

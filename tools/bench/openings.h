@@ -9,7 +9,6 @@
 
 namespace vaxo::bench {
 
-
 /// A page or dialog that the veteran opens with one tap.
 struct Opening {
   /// The node that shows that it is open, which is mostly the key of its layout.

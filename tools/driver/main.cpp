@@ -27,7 +27,7 @@ int drive(int argc, char** argv) {
   vaxo::Driver driver(options);
   for (std::string line; std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::cout << vaxo::runCommand(driver, line) << std::endl;
+    std::cout << vaxo::runCommand(driver, line) << '\n' << std::flush;
   }
   return EXIT_SUCCESS;
 }

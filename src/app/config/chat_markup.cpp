@@ -5,11 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "app/config/config.h"
 #include "app/config/emoji.h"
 #include "app/config/pictures.h"
 #include "app/config/text_helpers.h"
 #include "engine/core/numbers.h"
-#include "app/config/config.h"
 
 namespace vaxo {
 namespace {

@@ -1,6 +1,7 @@
 #include "app/controller/battle_logic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/controller/battle_view.h"
 #include "app/controller/fight_outcome.h"

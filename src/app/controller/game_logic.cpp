@@ -1,5 +1,7 @@
 #include "app/controller/game_logic.h"
 
+#include <utility>
+
 #include "app/config/z_order.h"
 #include "app/controller/battle_logic.h"
 #include "app/controller/daily_prompt.h"

@@ -1,6 +1,7 @@
 #include "app/controller/login_logic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/config/config.h"
 #include "app/controller/battle_logic.h"

@@ -1,5 +1,7 @@
 #include "app/ui/ccs_node.h"
 
+#include <utility>
+
 #include "app/ui/msg_box.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/stage.h"

@@ -1,6 +1,7 @@
 #include "app/ui/guide_mask.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/config/config.h"
 #include "app/config/z_order.h"

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "app/config/config.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/routes.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"
-#include "app/config/config.h"
 
 namespace vaxo {
 namespace {

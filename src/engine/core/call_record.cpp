@@ -25,6 +25,7 @@ struct ToJson {
 
 std::string RecordedCall::argsJson() const {
   std::vector<std::string> texts;
+  texts.reserve(args.size());
   for (const Argument& argument : args) texts.push_back(std::visit(ToJson{}, argument));
   return fmt::format("[{}]", fmt::join(texts, ","));
 }

@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <curl/curl.h>
 

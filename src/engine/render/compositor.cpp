@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/library_handles.h"
 #include "engine/render/texture_cache.h"

@@ -1,6 +1,7 @@
 #include "engine/render/typeface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL_ttf.h>
 

@@ -1,6 +1,7 @@
 #include "engine/scene/label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/unicode.h"

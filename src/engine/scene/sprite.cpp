@@ -1,5 +1,7 @@
 #include "engine/scene/sprite.h"
 
+#include <utility>
+
 #include "engine/render/painter.h"
 
 namespace vaxo {

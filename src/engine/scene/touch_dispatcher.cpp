@@ -1,6 +1,7 @@
 #include "engine/scene/touch_dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/diagnostics.h"
 

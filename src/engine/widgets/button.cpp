@@ -1,5 +1,7 @@
 #include "engine/widgets/button.h"
 
+#include <utility>
+
 namespace vaxo {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/list_view.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vaxo {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vaxo {
 namespace {
@@ -36,7 +37,7 @@ void PageView::goToPage(int index, bool animated) {
 
 void PageView::setSize(Size size) {
   // The pages take the new height, so the container has no need to move with the top edge.
-  Panel::setSize(size);
+  Panel::setSize(size);  // NOLINT(bugprone-parent-virtual-call)
   for (int index = 0; index < pageCount(); ++index) placePage(index);
   goToPage(current_);
 }

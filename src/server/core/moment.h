@@ -11,7 +11,6 @@ inline constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 struct Moment {
   std::int64_t ms = 0;
 
-
   std::int64_t seconds() const { return ms / 1000; }
   int hour() const;
   /// Days since 1 January 1970.

@@ -1,5 +1,7 @@
 // Hunting on the role's map.
 
+#include <utility>
+
 #include "server/model/ids.h"
 #include "server/rule_book.h"
 #include "server/rules/messages.h"

@@ -1,5 +1,7 @@
 #include "server/store/roles.h"
 
+#include <utility>
+
 #include "server/core/refusal.h"
 #include "server/model/daily.h"
 #include "server/store/sql.h"

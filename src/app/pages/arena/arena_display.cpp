@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
+#include "app/config/config.h"
 #include "app/config/pictures.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "app/config/config.h"
 
 namespace vaxo {
 namespace {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/controller/battle_logic.h"
 #include "app/controller/game_logic.h"

@@ -1,5 +1,7 @@
 #include "app/pages/arena/pvp_target_cell.h"
 
+#include <utility>
+
 #include "app/config/config.h"
 #include "app/my_app.h"
 #include "app/pages/arena/arena_display.h"

@@ -1,5 +1,6 @@
 #include <array>
 #include <map>
+#include <utility>
 
 #include <fmt/core.h>
 

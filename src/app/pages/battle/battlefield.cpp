@@ -1,5 +1,7 @@
 #include "app/pages/battle/battlefield.h"
 
+#include <utility>
+
 #include "app/model/player.h"
 #include "app/ui/figures.h"
 

@@ -1,6 +1,7 @@
 #include "app/pages/equipment/equipment_info_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 

@@ -1,5 +1,7 @@
 #include "app/pages/hub/msg_box4_fight.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "app/controller/game_logic.h"

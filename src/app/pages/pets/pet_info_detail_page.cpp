@@ -1,6 +1,7 @@
 #include "app/pages/pets/pet_info_detail_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 

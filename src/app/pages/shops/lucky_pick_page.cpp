@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "app/config/config.h"
 #include "app/config/item_ids.h"
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
@@ -13,7 +14,6 @@
 #include "app/ui/msg_box.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "app/config/config.h"
 
 namespace vaxo {
 namespace {

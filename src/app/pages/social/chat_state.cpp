@@ -1,5 +1,7 @@
 #include "app/pages/social/chat_state.h"
 
+#include <utility>
+
 #include "app/controller/game_logic.h"
 #include "app/my_app.h"
 #include "app/routes.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "app/config/chat_markup.h"
 #include "app/config/config.h"
