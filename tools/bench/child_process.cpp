@@ -37,6 +37,7 @@ void ChildProcess::execute(std::vector<std::string> command) {
   dup2(nowhere, STDERR_FILENO);
 
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   execvp(arguments[0], arguments.data());

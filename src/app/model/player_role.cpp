@@ -69,8 +69,10 @@ void Player::changeMapNetwork(std::optional<int> mapId, Reply<int> reply) {
 
 void Player::doHunt(bool diamond, Reply<HuntResult> reply) {
   ask("hunt", {{"cast", oneIf(diamond)}}, [this, reply](const Result<Json>& answer) {
-    tell(reply, answer.map(readHuntResult));
-    if (answer && host_) host_->refetchRole();
+    // Even a hunt that caught nothing is answered with its three lists.
+    const auto caught = answer.and_then(requireRecord).map(readHuntResult);
+    tell(reply, caught);
+    if (caught && host_) host_->refetchRole();
   });
 }
 

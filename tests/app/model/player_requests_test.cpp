@@ -266,6 +266,7 @@ TEST_F(PlayerRequestsTest, AnEmptyBodyNeverReachesTheModel) {
       CALL(getPetFuseThings("p4", "p2", "p3", cb)),
       CALL(serverForMMLvUp("p4", cb)),
       CALL(serverForPetRein("p1", "p4", cb)),
+      CALL(doHunt(true, cb)),
   };
   build();
   for (const Call& call : calls) {
