@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 
 #include "app/controller/game_logic.h"
+#include "app/dialogs/pvp_pet_pick_page.h"
 #include "app/model/player.h"
 #include "app/progress_marks.h"
 #include "app/ui/guide_mask.h"
 #include "app/ui/pet_cells.h"
-#include "app/ui/pvp_pet_pick_page.h"
 #include "driver/roads.h"
 #include "engine/scene/stage.h"
 #include "support/journey.h"

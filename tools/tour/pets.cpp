@@ -1,5 +1,5 @@
 #include "app/controller/game_logic.h"
-#include "app/ui/pvp_pet_pick_page.h"
+#include "app/dialogs/pvp_pet_pick_page.h"
 #include "driver/roads.h"
 #include "tour/features.h"
 #include "tour/tour.h"

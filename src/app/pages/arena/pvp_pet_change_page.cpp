@@ -2,12 +2,12 @@
 
 #include "app/config/page_info.h"
 #include "app/controller/game_logic.h"
+#include "app/dialogs/pvp_pet_pick_page.h"
 #include "app/model/player.h"
 #include "app/model/role_hints.h"
 #include "app/ui/guide_mask.h"
 #include "app/ui/msg_box.h"
 #include "app/ui/pet_cells.h"
-#include "app/ui/pvp_pet_pick_page.h"
 #include "engine/widgets/button.h"
 
 namespace vaxo {

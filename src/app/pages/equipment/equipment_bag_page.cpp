@@ -5,6 +5,7 @@
 
 #include "app/config/config.h"
 #include "app/controller/game_logic.h"
+#include "app/dialogs/bag_expansion.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/equipment/bag_rules.h"
@@ -12,7 +13,6 @@
 #include "app/pages/equipment/equipment_one_key_sell_page.h"
 #include "app/progress_marks.h"
 #include "app/routes.h"
-#include "app/ui/bag_expansion.h"
 #include "app/ui/bag_grid_cell.h"
 #include "app/ui/grid_list.h"
 #include "app/ui/room.h"

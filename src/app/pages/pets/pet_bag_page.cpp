@@ -6,11 +6,11 @@
 
 #include "app/config/config.h"
 #include "app/controller/game_logic.h"
+#include "app/dialogs/bag_expansion.h"
 #include "app/my_app.h"
 #include "app/pages/pets/pen_rules.h"
 #include "app/pages/pets/pet_info_detail_page.h"
 #include "app/routes.h"
-#include "app/ui/bag_expansion.h"
 #include "app/ui/finger_sprite.h"
 #include "app/ui/guide_mask.h"
 #include "app/ui/msg_box.h"

@@ -1,4 +1,4 @@
-#include "app/ui/pvp_pet_pick_page.h"
+#include "app/dialogs/pvp_pet_pick_page.h"
 
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"

@@ -1,4 +1,4 @@
-#include "app/ui/bag_expansion.h"
+#include "app/dialogs/bag_expansion.h"
 
 #include <fmt/core.h>
 
