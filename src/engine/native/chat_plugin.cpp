@@ -32,7 +32,7 @@ ChatPlugin::ChatPlugin(CallBridge& bridge, std::string server) : server_(std::mo
   // The server learns a line's sender from the credentials, and lets friends talk without further
   // ado. So it has no use for the ids, the name and the VIP level that these calls claim.
   bridge.define(kChat, "load", [this](Text /*urid*/, Text scid, const NativeCallback& notify) {
-    connection_.emplace();
+    connection_ = std::make_unique<Connection>();
     connection_->notify = notify;
     connection_->worldConversation = scid;
     return true;

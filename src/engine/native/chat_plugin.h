@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,7 +49,7 @@ class ChatPlugin : public Service<ChatPlugin> {
   void post(const char* path, FormFields fields, Done done) const;
 
   std::string server_;
-  std::optional<Connection> connection_;
+  std::unique_ptr<Connection> connection_;
 };
 
 }  // namespace vaxo

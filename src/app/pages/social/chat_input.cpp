@@ -25,8 +25,8 @@ void ChatInput::addEmoji(std::size_t index) {
   // The whole cell takes the tap, since the picture alone is too small for a finger.
   const Size panel = emojiPanel_.size();
   const Size room{panel.width / kEmojiColumns, panel.height / kEmojiRows};
-  const auto column = static_cast<float>(index % kEmojiColumns);
-  const auto row = static_cast<float>(index / kEmojiColumns);
+  const std::size_t column = index % kEmojiColumns;
+  const std::size_t row = index / kEmojiColumns;
   auto& cell = emojiPanel_.add<Node>(room);
   cell.setPosition({column * room.width, panel.height - (row + 1) * room.height});
   cell.onTap([this, index] { box_.setText(text().append(CHINESEIMAGE[index])); });
