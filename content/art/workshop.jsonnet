@@ -29,12 +29,9 @@ local none = svg.document(56, 56, [
   shapes.sign('M18 18L38 38M38 18L18 38', 5),
 ]);
 
-local scrollBar = svg.document(12, 60, [svg.rect(2, 2, 8, 56, colors.trim, 4, { opacity: 0.8 })]);
-
 shapes.inUiFolder({
   ICON_Empty_bg_01: emptySlot,
   'pets/fuse_arrow': arrow,
   'pets/skill_light': light,
   'pets/skill_none': none,
-  main_004: scrollBar,
 })
