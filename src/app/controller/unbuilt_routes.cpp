@@ -36,6 +36,8 @@ void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { not
 void openPetRename(const std::string&, Callback, Callback) { notYetOpen(); }
 void openHandBookDetail(int, bool, bool) { notYetOpen(); }
 void playRebirthFight(Callback) { notYetOpen(); }
+void openMagatamaPage() { notYetOpen(); }
+void openPetPiecesExchange() { notYetOpen(); }
 
 // Family and friends.
 
