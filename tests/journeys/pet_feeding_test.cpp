@@ -1,62 +1,23 @@
-#include <fmt/core.h>
-
 #include "app/config/item_ids.h"
-#include "app/controller/game_logic.h"
-#include "app/model/player.h"
-#include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/pet_pen_journey.h"
 
 namespace vaxo {
 namespace {
 
-const std::string kRole = "逐风旅人";
-constexpr int kRabbit = 20001;
 constexpr int kSpecialPet = 20125;
 
-struct Newcomer {
-  std::string name;
-  int qzid = kRabbit;
-  int level = 1;
-};
-
-class FeedingJourney : public Journey {
+class FeedingJourney : public PetPenJourney {
  protected:
   /// The veteran with these pets alone and these items, on the feeding page of the first pet.
   void openFeeding(const std::vector<Newcomer>& pets, const std::string& items) {
-    game = &start({.sample = "veteran"});
-    enterGame(*game);
-    for (const Pet& pet : app->player->pets) patch(R"({"pets": {")" + pet.id + R"(": null}})");
-    patch(R"({"onfightpet1": "", "onfightpet2": "", "onridepet": "",
-              "onpvpfightpet1": "", "onpvpfightpet2": ""})");
-    for (const Newcomer& pet : pets) {
-      patch(fmt::format(
-          R"({{"pets": {{"{0}": {{"guid": "{0}", "nickname": "{0}", "qzid": {1}, "level": {2}}}}}}})",
-          pet.name, pet.qzid, pet.level));
-    }
-    patch(R"({"items": )" + items + "}");
-    app->game_logic->refreshRoleData();
-    settle();
-    tapAndSettle(kPetTab);
-    tapAndSettle(byText(pets.front().name));
+    enter();
+    stockPen(pets, R"({"items": )" + items + "}");
+    openPet(pets.front().name);
     tapAndSettle("Btn_Feed");
   }
 
-  void patch(const std::string& fields) { game->server().patchRole(kRole, fields); }
-  void settle() { game->wait(0.3); }
-  void tapAndSettle(const Selector& target) {
-    game->tap(target);
-    settle();
-  }
-  void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, 120);
-    settle();
-  }
-  const Pet& pet(const std::string& name) const { return *app->player->pets.find(name); }
   std::int64_t held(int qzid) const { return app->player->getProertyNumByQZID(qzid); }
   std::string level() const { return game->textOf(Selector("Pet_Level").in("pet_training_page")); }
-
-  Driver* game = nullptr;
 };
 
 TEST_F(FeedingJourney, MeatIsCountedOnThePageAndEatenOnceWhenThePlayerLeaves) {

@@ -1,57 +1,26 @@
-#include <fmt/core.h>
-
-#include "app/controller/game_logic.h"
-#include "app/model/player.h"
-#include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/pet_pen_journey.h"
 
 namespace vaxo {
 namespace {
 
-const std::string kRole = "逐风旅人";
 constexpr int kSkillTab = 1360;
 constexpr int kStrike = 50001;
 constexpr int kRockfall = 50005;
 constexpr int kBreakArmour = 50006;
+constexpr int kRockArmour = 50008;
 
-class SkillsJourney : public Journey {
+class SkillsJourney : public PetPenJourney {
  protected:
-  void enter() {
-    game = &start({.sample = "veteran"});
-    enterGame(*game);
-  }
-
   /// A rabbit of the given level and growth, alone in the pen, with its detail page open.
   void openRabbit(int level, int talent) {
-    for (const Pet& pet : app->player->pets) patch(R"({"pets": {")" + pet.id + R"(": null}})");
-    patch(R"({"onfightpet1": "", "onfightpet2": "", "onridepet": "",
-              "onpvpfightpet1": "", "onpvpfightpet2": ""})");
-    patch(fmt::format(R"({{"pets": {{"兔": {{"guid": "兔", "nickname": "兔", "qzid": 20001,
-        "level": {0}, "talent": {{"hp": {1}, "att": {1}, "def": {1}, "dex": {1}}}}}}}}})",
-                      level, talent));
-    app->game_logic->refreshRoleData();
-    settle();
-    tapAndSettle(kPetTab);
-    tapAndSettle(byText("兔"));
+    stockPen({{"兔", kRabbit, level,
+               fmt::format(R"(, "talent": {{"hp": {0}, "att": {0}, "def": {0}, "dex": {0}}})",
+                           talent)}});
+    openPet("兔");
   }
 
-  void patch(const std::string& fields) { game->server().patchRole(kRole, fields); }
-  void settle() { game->wait(0.3); }
-  void tapAndSettle(const Selector& target) {
-    game->tap(target);
-    settle();
-  }
-  void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, 120);
-    settle();
-  }
-  std::vector<int> petSkills() const {
-    return app->player->pets.find("兔")->getSkills(app->player->skills);
-  }
+  std::vector<int> petSkills() const { return pet("兔").getSkills(app->player->skills); }
   int tier(int skill) const { return app->player->skills.find(skill)->level; }
-
-  Driver* game = nullptr;
 };
 
 TEST_F(SkillsJourney, TheTabPagesThroughEverySkillAndRaisesOne) {
@@ -118,14 +87,14 @@ TEST_F(SkillsJourney, APetTakesOneSkillForEveryTenLevelsWithinItsGrowth) {
   tapAndSettle("Btn_SaveSkills");
   game->waitForText("恭喜你成功重置技能！");
   settle();
-  EXPECT_EQ(petSkills(), (std::vector<int>{kRockfall, kBreakArmour, 50008}));
+  EXPECT_EQ(petSkills(), (std::vector<int>{kRockfall, kBreakArmour, kRockArmour}));
 
   // Putting the old order back is a change again, and is saved too.
   tapAndSettle("Slot_Up_2");
   tapAndSettle("Btn_SaveSkills");
   game->waitForText("恭喜你成功重置技能！");
   settle();
-  EXPECT_EQ(petSkills(), (std::vector<int>{kBreakArmour, kRockfall, 50008}));
+  EXPECT_EQ(petSkills(), (std::vector<int>{kBreakArmour, kRockfall, kRockArmour}));
 
   tapAndSettle("Btn_Clear");
   tapAndSettle("Btn_SaveSkills");

@@ -26,7 +26,11 @@ class PetAbilitySettingChoosePage : public CCSNode {
         skillCount(vaxo::skillCount(pet.level)),
         chosen_(std::move(chosen)) {
     const PetRow* kind = app->qz.getPetInfo(pet.QZID);
-    if (kind) skillList = skillCandidates(*kind);
+    if (kind) {
+      skillList = skillCandidates(*kind);
+    } else {
+      app->showNotic("没有找到这种宠物的资料");
+    }
     control<Label>("Tip_Level").setText(levelTip(pet.level));
     control<Label>("Tip_Grade").setText(gradeTip(pet.total));
     for (PetAbilityTargetCell* cell : pages_.cells()) {
