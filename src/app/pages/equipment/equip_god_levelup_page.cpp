@@ -32,12 +32,6 @@ struct GodPreview {
   std::int64_t stone = 0;
 };
 
-void showLines(const std::array<Label*, 2>& labels, const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    showText(*labels[i], i < lines.size() ? lines[i] : std::string());
-  }
-}
-
 class EquipGodLevelUp final : public PieceUpgradeDialog {
  public:
   explicit EquipGodLevelUp(routes::PieceUpgrade piece)
@@ -51,10 +45,9 @@ class EquipGodLevelUp final : public PieceUpgradeDialog {
   }
 
   void updateUI_() override {
-    if (isClosed()) return;
+    PieceUpgradeDialog::updateUI_();
     const Equipment* current = piece();
-    if (!current) return;
-    onModelChanged(*current);
+    if (isClosed() || !current) return;
     if (current->glevel >= kHighestGodLevel) {
       app->showNotic("神器等级已满级!!!");
       showLines(afterLines_, {});

@@ -78,11 +78,6 @@ class EquipInherit final : public PieceUpgradeDialog {
     showTarget(nullptr);
   }
 
-  void updateUI_() override {
-    if (isClosed()) return;
-    if (const Equipment* source = piece()) onModelChanged(*source);
-  }
-
  private:
   void onModelChanged(const Equipment& source) override {
     coinHeld_.setText(fmt::format("现有：{}", app->player->scoin));

@@ -66,12 +66,6 @@ void takeCosts(Player& sender, Protection kind, const Json& answer) {
   if (kind == Protection::kGold) sender.addProertyNum(item::kGoldenWing, -spent("gold"));
 }
 
-void showLines(const std::array<Label*, 3>& labels, const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    showText(*labels[i], i < lines.size() ? lines[i] : std::string());
-  }
-}
-
 class EquipIntensify final : public PieceUpgradeDialog {
  public:
   explicit EquipIntensify(routes::PieceUpgrade piece)
@@ -85,11 +79,6 @@ class EquipIntensify final : public PieceUpgradeDialog {
     onClick(control("Btn_Buy_Stone"), [this] { goToShop(); });
     luckLine_.setText("运气指数");
     showAfterSuccess(false);
-  }
-
-  void updateUI_() override {
-    if (isClosed()) return;
-    if (const Equipment* current = piece()) onModelChanged(*current);
   }
 
  private:

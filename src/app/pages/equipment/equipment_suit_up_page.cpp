@@ -63,11 +63,6 @@ class EquipmentSuitUpPage final : public PieceUpgradeDialog {
     }
   }
 
-  void updateUI_() override {
-    if (isClosed()) return;
-    if (const Equipment* current = piece()) onModelChanged(*current);
-  }
-
  private:
   void onModelChanged(const Equipment& piece) override {
     showHead(piece);

@@ -29,6 +29,11 @@ PieceUpgradeDialog::PieceUpgradeDialog(std::string_view layoutKey, std::uint8_t 
   });
 }
 
+void PieceUpgradeDialog::updateUI_() {
+  if (isClosed()) return;
+  if (const Equipment* current = piece()) onModelChanged(*current);
+}
+
 const Equipment* PieceUpgradeDialog::piece() const { return app->player->equips.find(piece_.guid); }
 
 void PieceUpgradeDialog::showHead(const Equipment& piece) {
@@ -52,6 +57,12 @@ void PieceUpgradeDialog::goToShop() {
 
 void PieceUpgradeDialog::offerShop(std::string_view bracketedName) {
   confirm(*this, shortageQuestion(bracketedName), [this] { goToShop(); });
+}
+
+void showLines(std::span<Label* const> labels, const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    showText(*labels[i], i < lines.size() ? lines[i] : std::string());
+  }
 }
 
 void refetchUnlessCounted(const std::shared_ptr<Player>& sender, int task) {

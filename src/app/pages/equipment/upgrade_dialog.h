@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/model/target.h"
 #include "app/pages/equipment/piece_views.h"
@@ -20,6 +23,9 @@ class Player;
 class PieceUpgradeDialog : public CCSNode {
  public:
   PieceUpgradeDialog(std::string_view layoutKey, std::uint8_t opacity, routes::PieceUpgrade piece);
+
+  /// Shows the piece as the model has it now.
+  void updateUI_() override;
 
  protected:
   /// The piece in the current model; null once the role has lost it.
@@ -49,6 +55,9 @@ class PieceUpgradeDialog : public CCSNode {
 
 /// A local patch goes to the model that sent the request. When that has been replaced meanwhile,
 /// or the growth task is not yet counted, the role is fetched again so that both are current.
+/// Fills the labels with the lines in order, and hides those left over.
+void showLines(std::span<Label* const> labels, const std::vector<std::string>& lines);
+
 void refetchUnlessCounted(const std::shared_ptr<Player>& sender, int task);
 
 }  // namespace vaxo
