@@ -25,6 +25,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addPenRules);
   VAXO_ADD_RULES(addRoleRules);
   VAXO_ADD_RULES(addShopRules);
+  VAXO_ADD_RULES(addUpgradeRules);
 }
 
 }  // namespace vaxo::server
