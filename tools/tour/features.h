@@ -21,6 +21,7 @@ void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 void tourUpgrades(Tour& tour);
+void tourWorkshop(Tour& tour);
 
 struct TourFeature {
   std::string_view name;
@@ -34,7 +35,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
-    {"upgrades", tourUpgrades},
+    {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
 };
 
 }  // namespace vaxo

@@ -26,7 +26,6 @@ void openResetPage() { notYetOpen(); }
 
 std::unique_ptr<TabPage> makePetAbilityPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makePetFuseSplitPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
 void openPetTraining(const std::vector<std::string>&, int, Callback, Callback) { notYetOpen(); }
 void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { notYetOpen(); }
