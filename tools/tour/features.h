@@ -20,6 +20,7 @@ void tourSharedUi(Tour& tour);
 void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
+void tourUpgrades(Tour& tour);
 void tourWorkshop(Tour& tour);
 
 struct TourFeature {
@@ -34,7 +35,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
-    {"workshop", tourWorkshop},
+    {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
 };
 
 }  // namespace vaxo

@@ -18,10 +18,6 @@ std::nullptr_t notYetOpen() {
 
 void openForge() { notYetOpen(); }
 void openSmelting() { notYetOpen(); }
-void openEquipIntensify(const PieceUpgrade&) { notYetOpen(); }
-void openEquipInherit(const PieceUpgrade&, bool) { notYetOpen(); }
-void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
-void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
 void openItemInfo(int) { notYetOpen(); }
 void openItemExchange(int) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }

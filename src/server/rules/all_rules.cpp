@@ -27,6 +27,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addPetWorkshopRules);
   VAXO_ADD_RULES(addRoleRules);
   VAXO_ADD_RULES(addShopRules);
+  VAXO_ADD_RULES(addUpgradeRules);
   VAXO_ADD_RULES(addSkillTierRules);
 }
 
