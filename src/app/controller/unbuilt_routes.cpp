@@ -22,8 +22,6 @@ void openEquipIntensify(const PieceUpgrade&) { notYetOpen(); }
 void openEquipInherit(const PieceUpgrade&, bool) { notYetOpen(); }
 void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
 void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
-void openItemInfo(int) { notYetOpen(); }
-void openItemExchange(int) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
