@@ -73,7 +73,8 @@ void openRankList();
 std::unique_ptr<TabPage> makeEquipmentPage();
 std::unique_ptr<TabPage> makeEquipmentBagPage();
 void openForge();
-void openSmelting();
+/// In god mode it melts god-tier and strengthened pieces.
+void openSmelting(bool god = false);
 
 /// What the detail dialog hands to a dialog that upgrades its piece. The callbacks stay safe to
 /// call after it has gone.

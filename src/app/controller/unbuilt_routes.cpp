@@ -16,8 +16,6 @@ std::nullptr_t notYetOpen() {
 
 // Equipment.
 
-void openForge() { notYetOpen(); }
-void openSmelting() { notYetOpen(); }
 void openEquipIntensify(const PieceUpgrade&) { notYetOpen(); }
 void openEquipInherit(const PieceUpgrade&, bool) { notYetOpen(); }
 void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
