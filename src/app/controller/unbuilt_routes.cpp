@@ -20,6 +20,10 @@ void openForge() { notYetOpen(); }
 void openSmelting() { notYetOpen(); }
 void openItemInfo(int) { notYetOpen(); }
 void openItemExchange(int) { notYetOpen(); }
+void openEquipIntensify(const PieceUpgrade&) { notYetOpen(); }
+void openEquipInherit(const PieceUpgrade&, bool) { notYetOpen(); }
+void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
+void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.

@@ -14,10 +14,12 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addCalendarRules);
   VAXO_ADD_RULES(addChatRules);
   VAXO_ADD_RULES(addFamilyRules);
+  VAXO_ADD_RULES(addForgeRules);
   VAXO_ADD_RULES(addFriendRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
   VAXO_ADD_RULES(addIdleRules);
+  VAXO_ADD_RULES(addItemExchangeRules);
   VAXO_ADD_RULES(addLadderRules);
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addLuckyCardRules);
