@@ -127,6 +127,10 @@ void openPetRename(const std::string& pet, Callback changed, Callback leave);
 void openHandBookDetail(int qzid, bool got, bool hideMapButton);
 /// The cut-scene after a won rebirth fight; `reborn` runs once the player has gone through with it.
 void playRebirthFight(Callback reborn);
+/// Buying magatama, or hunting for them on their maps.
+void openMagatamaPage();
+/// Trading pet pieces for pets.
+void openPetPiecesExchange();
 
 // Family and friends.
 
