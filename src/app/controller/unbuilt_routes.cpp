@@ -69,11 +69,8 @@ void openVipShop() { notYetOpen(); }
 
 void promptTimedGift() { notYetOpen(); }
 void openVipPage() { notYetOpen(); }
-void openActivityPage(int) { notYetOpen(); }
-void openActivityIntro() { notYetOpen(); }
-bool getPageVisible() { return false; }
-bool getPageFiveStarsVisible() { return false; }
-void openDefendWar() { notYetOpen(); }
+void openLuckyWheel() { notYetOpen(); }
 void openChristmas() { notYetOpen(); }
+void openPetPiecesExchange() { notYetOpen(); }
 
 }  // namespace vaxo::routes

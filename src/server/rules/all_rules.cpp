@@ -25,6 +25,11 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addPenRules);
   VAXO_ADD_RULES(addRoleRules);
   VAXO_ADD_RULES(addShopRules);
+  VAXO_ADD_RULES(addEventRules);
+  VAXO_ADD_RULES(addBenefitRules);
+  VAXO_ADD_RULES(addRevelRules);
+  VAXO_ADD_RULES(addDefendWarRules);
+  VAXO_ADD_RULES(addChristmasRules);
 }
 
 }  // namespace vaxo::server
