@@ -30,13 +30,18 @@ constexpr std::array kSchedule{
     Schedule{event::kSpending, 0, kHoursPerWeek},
     Schedule{event::kMidAutumn, 0, kHoursPerWeek},
     Schedule{event::kQixiWheel, 0, kHoursPerWeek},
-    Schedule{event::kRating, 0, kHoursPerWeek},
     Schedule{event::kLuckyWheel, 4 * 24, kHoursPerWeek},
 };
 
 /// The two halves of the defend war follow the clock on every server.
 bool keepsItsHours(std::string_view event) {
   return event == event::kDefendWar || event == event::kDefendWarOver;
+}
+
+bool runsEverything(const Settings& settings) {
+  if (!settings.sample.is_object()) return false;
+  const auto events = settings.sample.find("events");
+  return events != settings.sample.end() && *events == "all";
 }
 
 /// Days since Monday.
@@ -65,11 +70,11 @@ std::string token(std::string_view event, std::optional<int> value = {}) {
   return text;
 }
 
-std::vector<std::string> eventTokens(const Request& request) {
-  const EventTries used = request.role.today.read<EventTries>();
+std::vector<std::string> eventTokens(const Role& role, const Call& call) {
+  const EventTries used = role.today.read<EventTries>();
   std::vector<std::string> tokens;
   for (const Schedule& entry : kSchedule) {
-    if (entry.event == event::kLuckyWheel || !runningWindow(request, entry.event)) continue;
+    if (entry.event == event::kLuckyWheel || !runningWindow(call, entry.event)) continue;
     if (entry.event == event::kFrogKing) {
       tokens.push_back(token(entry.event, kStatueTries - used.statue));
     } else if (entry.event == event::kNationalDay) {
@@ -115,7 +120,7 @@ std::optional<Window> runningWindow(const Call& call, std::string_view event) {
   const auto* entry = std::ranges::find(kSchedule, event, &Schedule::event);
   if (entry == kSchedule.end()) return std::nullopt;
   const std::int64_t monday = weekStart(call.now);
-  const bool always = !call.settings.sample.is_null() && !keepsItsHours(event);
+  const bool always = runsEverything(call.settings) && !keepsItsHours(event);
   const Window window = always ? Window{monday, monday + kHoursPerWeek * kSecondsPerHour}
                                : Window{monday + entry->fromHour * kSecondsPerHour,
                                         monday + entry->toHour * kSecondsPerHour};
@@ -130,10 +135,9 @@ void requireEvent(const Call& call, std::string_view event) {
 
 int eventWeek(Moment now) { return weekOfDay(now.day()); }
 
-void showEvents(Request& request) {
-  Role& role = request.role;
+void showEvents(Role& role, const Call& call) {
   auto& state = role.features.of<EventsState>();
-  if (state.week != eventWeek(request.now)) {
+  if (state.week != eventWeek(call.now)) {
     // The spending events count what is spent in their week, and their tiers can be claimed
     // again. A role that has never been seen keeps what it was given.
     if (state.week != 0) {
@@ -141,16 +145,18 @@ void showEvents(Request& request) {
       for (int tier = 0; tier < kSinglesTierCount; ++tier)
         role.setCount(item::kFirstSpendingMark + tier, 0);
     }
-    state.week = eventWeek(request.now);
+    state.week = eventWeek(call.now);
   }
 
-  role.activity = activityOf(role.activity, eventTokens(request));
-  const auto wheel = runningWindow(request, event::kLuckyWheel);
+  role.activity = activityOf(role.activity, eventTokens(role, call));
+  const auto wheel = runningWindow(call, event::kLuckyWheel);
   role.startlucky = wheel ? wheel->start : 0;
   role.endlucky = wheel ? wheel->end : 0;
-  role.revelshop = revelEnd(role, request.now);
+  role.revelshop = revelEnd(role, call.now);
 }
 
-void addEventRules(RuleBook& rules) { rules.beforeEachRequest(showEvents); }
+void addEventRules(RuleBook& rules) {
+  rules.beforeEachRequest([](Request& request) { showEvents(request.role, request); });
+}
 
 }  // namespace vaxo::server

@@ -9,8 +9,8 @@
 namespace vaxo::server {
 
 // The server's events run in windows of the local week, which begins on Monday at midnight. A
-// server that gives every account a sample role runs all of them all week, so that each of their
-// screens can be seen; the defend war still changes from fighting to rewards on Saturday.
+// server whose sample role asks for "events": "all" runs all of them all week, so that each of
+// their screens can be seen; the defend war still changes from fighting to rewards on Saturday.
 
 /// The token that an event puts into the role's `activity` while it runs.
 namespace event {
@@ -23,7 +23,6 @@ inline constexpr std::string_view kChristmas = "chrismas";
 inline constexpr std::string_view kSpending = "gamecost";
 inline constexpr std::string_view kMidAutumn = "mooncake";
 inline constexpr std::string_view kQixiWheel = "luckround";
-inline constexpr std::string_view kRating = "fivestar";
 /// Only in `startlucky` and `endlucky`, which the client reads.
 inline constexpr std::string_view kLuckyWheel = "luckywheel";
 }  // namespace event
@@ -61,6 +60,6 @@ inline constexpr int kStatueTries = 3;
 
 /// Brings the role's event fields up to date: its tokens, the wheel's times, the seven-day shop's
 /// end, and the week's spending.
-void showEvents(Request& request);
+void showEvents(Role& role, const Call& call);
 
 }  // namespace vaxo::server
