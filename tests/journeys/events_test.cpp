@@ -176,6 +176,41 @@ TEST_F(EventsJourney, AHolidayBossIsFoughtForFreeUntilTheTriesRunOut) {
   EXPECT_TRUE(game.shows("免费次数不足"));
 }
 
+TEST_F(EventsJourney, ChristmasStockingsDrawAGiftAndAHatThatBuysAnOffer) {
+  game.tap("tree");
+  game.waitFor("christmas_page");
+  EXPECT_EQ(game.textOf("tx_Token_Count"), "x0");
+  EXPECT_EQ(game.textOf("Btn_Exchange_6"), "圣诞帽x5");
+
+  game.tap("Btn_Draw");
+  game.tap(kConfirm);
+  EXPECT_TRUE(game.shows("圣诞袜不足"));
+  EXPECT_TRUE(game.has("Panel_Buy"));
+  game.tap("Btn_8");
+  EXPECT_THAT(game.textOf("Message_Sys"), StartsWith("你是否确认花费2160钻石购买 【圣诞袜】x8"));
+  game.tap(kConfirm);
+  game.waitUntil([this] { return game.textOf("tx_Token_Count") == "x8"; }, 2);
+
+  for (int draw = 0; draw < 5; ++draw) {
+    game.tap("Btn_Draw");
+    game.tap(kConfirm);
+    game.waitForText("你获得了 圣诞帽 X1!", 2);
+    game.wait(3);
+  }
+  EXPECT_EQ(game.textOf("tx_Token_Count"), "x3");
+  EXPECT_EQ(app->player->getProertyNumByQZID(30262), 5);
+
+  game.tap("Btn_Exchange_6");
+  EXPECT_THAT(game.textOf("Message_Sys"),
+              StartsWith("您是否确认花费【圣诞帽】x5来兑换【石币】x50000？"));
+  const std::int64_t coins = app->player->scoin;
+  game.tap(kConfirm);
+  game.waitUntil([coins] { return app->player->scoin >= coins + 50000; }, 2);
+  game.tap("Btn_Exchange_6");
+  game.tap(kConfirm);
+  EXPECT_TRUE(game.shows("圣诞帽不足"));
+}
+
 TEST_F(EventsJourney, TheFrogKingsStatueQueuesItsFightInTheIdleLoop) {
   game.server().grant(app->player->name, 45208, 1);
   patchRole(R"({"today": {"eventTries": {"statue": 2}}})");

@@ -66,6 +66,13 @@ void tourEvents(Tour& tour) {
   game.tap(Selector("Btn_Back").in("ranklist_page"));
   game.tap(Selector("Btn_Back").in("activity_defendWar_page"));
 
+  game.tap("tree");
+  game.waitFor("christmas_page");
+  shotWhenQuiet(tour, game, "christmas");
+  game.tap("Btn_Buy_Token");
+  shotWhenQuiet(tour, game, "christmas_stockings");
+  game.tap(Selector("Btn_Back").in("christmas_page"));
+
   goToActivity(game, 0);
   game.waitFor("activity_singles_page");
   shotWhenQuiet(tour, game, "singles_day");

@@ -7,7 +7,7 @@ ui.dialog('国庆活动', help='Btn_Q', gap=10, children=[
   ui.well(padding=[10, 12], children=[
     ui.row([
       events.shownItem('IMG_Boss', 'tx_Boss_Name'),
-      ui.column([ui.text('挑战胜利可获得', 'quiet'), ui.icon('arrow', 40)], gap=4),
+      ui.column([ui.text('胜利获得', 'hint'), ui.icon('arrow', 40)], gap=4, width=96),
       events.shownItem('IMG_Src', 'tx_Src_Name'),
       ui.icon('arrow', 40),
       events.shownItem('IMG_Dest', 'tx_Dest_Name'),

@@ -10,7 +10,7 @@ ui.cell(128, 128, [
     ui.pin('top', ui.label('Day_Name_zebtxwd', size=22, width=104) + ui.hidden, dy=12),
     ui.pin('top', ui.label('Day_Name_sign_zebtxwd', size=20, width=104) + ui.hidden, dy=12),
     ui.pin('center', ui.image('ICON_Item', null, 56) + ui.hidden, dy=8),
-    ui.pin('bottom', ui.label('Item_Count', style='small', width=96, align='right') + ui.hidden, dy=12),
+    ui.pin('bottom', ui.label('Item_Count', style='small', color='#7a4a1c', width=96, align='right') + ui.hidden, dy=10),
     ui.pin('bottom', ui.label('tx_Status', style='small', color='#7a4a1c', width=104), dy=13),
     ui.pin('center', ui.icon('tick', 56, 'IMG_Finished'), dy=18),
     ui.pin('center', ui.icon('tick', 56, 'ICON_Finish') + ui.hidden, dy=18),

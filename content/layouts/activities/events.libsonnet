@@ -20,8 +20,8 @@ local ui = import 'kit.libsonnet';
       ui.image(null, 'Frame_Quality_4.png', size),
       ui.image(icon, null, size - 16),
     ], width=size, height=size),
-    ui.label(name, style='small', width=140),
-  ], gap=4, width=140),
+    ui.label(name, style='small', width=110),
+  ], gap=4, width=110),
 
   // A fight for diamonds: the price beside the button.
   diamondButton(name, text):: ui.column([

@@ -70,7 +70,6 @@ void openVipShop() { notYetOpen(); }
 void promptTimedGift() { notYetOpen(); }
 void openVipPage() { notYetOpen(); }
 void openLuckyWheel() { notYetOpen(); }
-void openChristmas() { notYetOpen(); }
 void openPetPiecesExchange() { notYetOpen(); }
 
 }  // namespace vaxo::routes

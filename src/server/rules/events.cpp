@@ -52,9 +52,10 @@ std::int64_t weekStart(Moment now) { return now.midnight() - weekday(now.day()) 
 /// The seven-day shop runs for the first seven days of the role.
 constexpr int kRevelDays = 7;
 
+/// The last second of the seventh day, so that the shop names that day as its last.
 std::int64_t revelEnd(const Role& role, Moment now) {
   const Moment created{role.create_date * 1000};
-  return (role.create_date > 0 ? created : now).midnight() + kRevelDays * kSecondsPerDay;
+  return (role.create_date > 0 ? created : now).midnight() + kRevelDays * kSecondsPerDay - 1;
 }
 
 /// What the events keep between requests.
