@@ -184,6 +184,10 @@ bool getPageVisible();
 bool getPageFiveStarsVisible();
 void openDefendWar();
 void openChristmas();
+/// The lucky wheel.
+void openLuckyWheel();
+/// Trading pet pieces for pets.
+void openPetPiecesExchange();
 
 }  // namespace routes
 }  // namespace vaxo

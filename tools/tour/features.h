@@ -13,6 +13,7 @@ void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourForge(Tour& tour);
+void tourEvents(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -37,7 +38,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
     {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
-    {"forge", tourForge},
+    {"forge", tourForge},           {"events", tourEvents},
 };
 
 }  // namespace vaxo

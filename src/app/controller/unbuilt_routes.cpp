@@ -16,14 +16,6 @@ std::nullptr_t notYetOpen() {
 
 // Equipment.
 
-void openForge() { notYetOpen(); }
-void openSmelting() { notYetOpen(); }
-void openItemInfo(int) { notYetOpen(); }
-void openItemExchange(int) { notYetOpen(); }
-void openEquipIntensify(const PieceUpgrade&) { notYetOpen(); }
-void openEquipInherit(const PieceUpgrade&, bool) { notYetOpen(); }
-void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
-void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
@@ -67,11 +59,6 @@ void openVipShop() { notYetOpen(); }
 
 void promptTimedGift() { notYetOpen(); }
 void openVipPage() { notYetOpen(); }
-void openActivityPage(int) { notYetOpen(); }
-void openActivityIntro() { notYetOpen(); }
-bool getPageVisible() { return false; }
-bool getPageFiveStarsVisible() { return false; }
-void openDefendWar() { notYetOpen(); }
-void openChristmas() { notYetOpen(); }
+void openLuckyWheel() { notYetOpen(); }
 
 }  // namespace vaxo::routes
