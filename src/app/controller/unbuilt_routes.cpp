@@ -16,10 +16,6 @@ std::nullptr_t notYetOpen() {
 
 // Equipment.
 
-void openForge() { notYetOpen(); }
-void openSmelting() { notYetOpen(); }
-void openItemInfo(int) { notYetOpen(); }
-void openItemExchange(int) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
@@ -63,11 +59,6 @@ void openVipShop() { notYetOpen(); }
 
 void promptTimedGift() { notYetOpen(); }
 void openVipPage() { notYetOpen(); }
-void openActivityPage(int) { notYetOpen(); }
-void openActivityIntro() { notYetOpen(); }
-bool getPageVisible() { return false; }
-bool getPageFiveStarsVisible() { return false; }
-void openDefendWar() { notYetOpen(); }
-void openChristmas() { notYetOpen(); }
+void openLuckyWheel() { notYetOpen(); }
 
 }  // namespace vaxo::routes
