@@ -4,8 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "server/residents/resident_families.h"
-#include "server/store/sql.h"
+#include "server/rules/family_store.h"
 
 namespace vaxo::server {
 namespace {
@@ -17,11 +16,6 @@ constexpr auto kSchema = R"(
     state TEXT NOT NULL,
     PRIMARY KEY (sid, fid));
 )";
-
-void store(const Call& call, const std::string& sid, const Family& family) {
-  execute(call.db, "REPLACE INTO families (sid, fid, state) VALUES (?, ?, ?)", sid, family.fid,
-          Json(family).dump());
-}
 
 /// A record without `fid` tells the client that the role has no family.
 Json describeOwnFamily(Request& request) {
@@ -52,19 +46,6 @@ Json describeOwnFamily(Request& request) {
 }
 
 }  // namespace
-
-std::vector<Family> familiesOf(const Call& call, const std::string& sid) {
-  std::vector<Family> families;
-  auto rows = query(call.db, "SELECT state FROM families WHERE sid = ? ORDER BY fid", sid);
-  while (rows.executeStep()) families.push_back(Json::parse(rows.getColumn(0).getString()));
-  if (families.empty()) {
-    families = residentFamilies();
-    for (const Family& family : families) store(call, sid, family);
-  }
-  std::ranges::stable_sort(families, std::greater(),
-                           [](const Family& each) { return std::pair(each.level, each.exp); });
-  return families;
-}
 
 std::optional<std::string> familyConversation(const Role& role) {
   if (role.fid.empty()) return std::nullopt;
