@@ -14,6 +14,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addCalendarRules);
   VAXO_ADD_RULES(addChatRules);
   VAXO_ADD_RULES(addFamilyRules);
+  VAXO_ADD_RULES(addFamilyWarehouseRules);
   VAXO_ADD_RULES(addFamilyWelfareRules);
   VAXO_ADD_RULES(addFriendRules);
   VAXO_ADD_RULES(addHundredRules);

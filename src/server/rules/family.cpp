@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "server/rules/family_store.h"
+#include "server/rules/family_warehouse.h"
+#include "server/rules/family_welfare.h"
 
 namespace vaxo::server {
 namespace {
@@ -42,7 +44,9 @@ Json describeOwnFamily(Request& request) {
           {"right", member.right},
           {"memberlv", member.level},
           {"memberexp", member.exp},
-          {"memberexpnxt", member.expForNextLevel()}};
+          {"memberexpnxt", member.expForNextLevel()},
+          {"storeget", warehouseTakesLeft(role, request.now)},
+          {"timemanor", welfareTimes(role, request.now)}};
 }
 
 }  // namespace
