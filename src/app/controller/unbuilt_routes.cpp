@@ -47,8 +47,6 @@ void openFamilyNotice(Callback) { notYetOpen(); }
 void openFamilyMembers(Callback) { notYetOpen(); }
 void openFamilyRanks() { notYetOpen(); }
 void openFamilyShop() { notYetOpen(); }
-void openFamilyManors() { notYetOpen(); }
-void openFamilyFights() { notYetOpen(); }
 void openFamilySkills() { notYetOpen(); }
 void openFamilyGuard() { notYetOpen(); }
 void openMailbox() { notYetOpen(); }

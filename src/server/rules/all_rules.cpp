@@ -14,6 +14,9 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addCalendarRules);
   VAXO_ADD_RULES(addChatRules);
   VAXO_ADD_RULES(addFamilyRules);
+  VAXO_ADD_RULES(addFamilyFightRules);
+  VAXO_ADD_RULES(addFamilyLineupRules);
+  VAXO_ADD_RULES(addFamilyManorRules);
   VAXO_ADD_RULES(addFamilyWarehouseRules);
   VAXO_ADD_RULES(addFamilyWelfareRules);
   VAXO_ADD_RULES(addFriendRules);
