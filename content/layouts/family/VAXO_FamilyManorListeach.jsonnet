@@ -1,11 +1,11 @@
 local ui = import 'kit.libsonnet';
 
-ui.cell(576, 104, children=[
-  ui.stack(width=576, height=104, children=[
-    ui.skin(null, 'card', 576, 104),
-    ui.skin('Manor_Light', 'highlight', 576, 104),
-    ui.row(width=576, height=104, padding=[8, 16], gap=12, children=[
-      ui.image(null, 'family/manors.png', 112, 64),
+ui.cell(576, 84, children=[
+  ui.stack(width=576, height=84, children=[
+    ui.skin(null, 'card', 576, 84),
+    ui.skin('Manor_Light', 'highlight', 576, 84),
+    ui.row(width=576, height=84, padding=[4, 16], gap=12, children=[
+      ui.image('Manor_Icon', 'family/manor_none.png', 68),
       ui.column(width='fill', align='left', gap=2, children=[
         ui.label('Manor_Name', style='heading', color='#ffd055'),
         ui.row(gap=8, children=[

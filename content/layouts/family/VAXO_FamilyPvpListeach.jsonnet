@@ -1,14 +1,14 @@
 local ui = import 'kit.libsonnet';
 
 local side(number, mark, markName) = ui.column(width=196, gap=4, children=[
-  ui.stack(width=72, height=72, children=[
-    ui.image(markName, mark, 64),
+  ui.stack(width=64, height=64, children=[
+    ui.image(markName, mark, 60),
     ui.image('Family_Level_' + number, 'Family_Level_01.png', 44),
   ]),
   ui.label('Family_Name_' + number, style='body', width=196, align='center'),
 ]);
 
-ui.cell(576, 176, skin='card', padding=[10, 12], gap=6, children=[
+ui.cell(576, 150, skin='card', padding=[6, 12], gap=2, children=[
   ui.row(width='fill', children=[
     ui.label('Group_Index', style='heading', color='#ffd055', width=120, align='left'),
     ui.spacer(),

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "app/config/config.h"
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
@@ -17,19 +18,35 @@
 #include "app/routes.h"
 #include "app/ui/msg_box.h"
 #include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "engine/widgets/button.h"
 
 namespace vaxo {
 namespace {
 
 constexpr std::string_view MANORSTR =
-    "四大庄园传承远古，其历史可以追溯到上古年代，历经历史更迭而依然屹立不倒，是Vaxo世界的象征，"
-    "更是Vaxo世界土著的精神支柱";
+    "四大庄园传承远古，其历史可以追溯到上古年代，历经历史更迭而依然屹立不倒，"
+    "是Vaxo世界的象征，更是Vaxo世界土著的精神支柱";
 constexpr std::string_view MANORINTRO =
-    "每周庄园争霸会选出四个庄园家族，光明精灵庄园家族获得直接骑乘黑暴资格，黑暗精灵庄园家族获得直"
-    "接骑乘黑虎资格。\n骑乘限制：当家族成员退出，家族更换精灵，家族不为庄园家族时，对应的骑宠资格会"
-    "被强制取消！";
+    "每周庄园争霸会选出四个庄园家族，"
+    "光明精灵庄园家族获得直接骑乘黑暴资格，"
+    "黑暗精灵庄园家族获得直接骑乘黑虎资格。\n"
+    "骑乘限制：当家族成员退出，家族更换精灵，家族不为庄园家族时，"
+    "对应的骑宠资格会被强制取消！";
 constexpr std::size_t kRows = 4;
+
+std::string manorIcon(ManorKind manor) {
+  // clang-format off
+  switch (manor) {
+    case ManorKind::kWind:  return ROOT_DIRECTORY + "family/manor_wind.png";
+    case ManorKind::kFire:  return ROOT_DIRECTORY + "family/manor_fire.png";
+    case ManorKind::kOcean: return ROOT_DIRECTORY + "family/manor_ocean.png";
+    case ManorKind::kEarth: return ROOT_DIRECTORY + "family/manor_earth.png";
+    case ManorKind::kNone:  break;
+  }
+  // clang-format on
+  return ROOT_DIRECTORY + "family/manor_none.png";
+}
 
 /// One manor, with its holder and what the contest has made of it.
 class FamilyManorListEachPage final : public CCSConNode {
@@ -46,6 +63,7 @@ class FamilyManorListEachPage final : public CCSConNode {
     const bool running = manorbattle == "start";
     control<Label>("Manor_Name")
         .setText(info.manor == ManorKind::kNone ? "庄园名称" : std::string(manorName(info.manor)));
+    control<Sprite>("Manor_Icon").setImage(manorIcon(info.manor));
     control<Label>("Manor_Family").setText(info.name.value_or("家族名称"));
     control<Label>("Manor_Level").setText(fmt::format("{}级", info.lv));
     control("Btn_Challenge").setVisible(!familyHoldsManor() && info.battle == "wait" && running);
