@@ -21,6 +21,8 @@ void tourSharedUi(Tour& tour);
 void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
+void tourUpgrades(Tour& tour);
+void tourWorkshop(Tour& tour);
 
 struct TourFeature {
   std::string_view name;
@@ -34,7 +36,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
-    {"family_war", tourFamilyWar},
+    {"family_war", tourFamilyWar},  {"upgrades", tourUpgrades},
+    {"workshop", tourWorkshop},
 };
 
 }  // namespace vaxo
