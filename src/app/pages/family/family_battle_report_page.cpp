@@ -1,5 +1,7 @@
 #include "app/pages/family/family_battle_report_page.h"
 
+#include "app/controller/game_logic.h"
+#include "app/my_app.h"
 #include "app/pages/family/family_info.h"
 #include "app/ui/ccs_node.h"
 #include "engine/scene/label.h"
@@ -54,6 +56,21 @@ class FamilyBattleReportPage final : public CCSNode {
 
 void openFamilyBattleReport(FamilyFightReport report) {
   showNewPage<FamilyBattleReportPage>(std::move(report));
+}
+
+void openKeptReport(std::map<std::string, FamilyFightReport> FamilyReportCaches::*cache,
+                    const std::string& key,
+                    void (Player::*fetch)(const std::string&, Reply<Json>)) {
+  const auto& kept = app->game_logic->state<FamilyReportCaches>().*cache;
+  if (const auto held = kept.find(key); held != kept.end()) {
+    return openFamilyBattleReport(held->second);
+  }
+  const auto keep = [cache, key](const Result<Json>& answer) {
+    if (!answer) return app->showNotic(answer.error());
+    auto& kept = app->game_logic->state<FamilyReportCaches>().*cache;
+    openFamilyBattleReport(kept[key] = FamilyFightReport::read(*answer));
+  };
+  (app->player.get()->*fetch)(key, app->game_logic->whileAlive(keep));
 }
 
 }  // namespace vaxo

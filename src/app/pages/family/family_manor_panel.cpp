@@ -98,17 +98,8 @@ void FamilyManorListEachPage::challenge() {
 }
 
 void FamilyManorListEachPage::report() {
-  const std::string fid = info_.fid.value_or("");
-  auto& cache = app->game_logic->state<FamilyReportCaches>().manors;
-  if (const auto held = cache.find(fid); held != cache.end()) {
-    return openFamilyBattleReport(held->second);
-  }
-  app->player->serverForFamilyManorReport(
-      fid, whileAlive([fid](const Result<Json>& answer) {
-        if (!answer) return app->showNotic(answer.error());
-        auto& cache = app->game_logic->state<FamilyReportCaches>().manors;
-        openFamilyBattleReport(cache[fid] = FamilyFightReport::read(*answer));
-      }));
+  openKeptReport(&FamilyReportCaches::manors, info_.fid.value_or(""),
+                 &Player::serverForFamilyManorReport);
 }
 
 class FamilyManorPanel final : public CCSConNode {

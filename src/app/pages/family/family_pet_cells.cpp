@@ -120,6 +120,7 @@ void FamilyPetBattleSettingItem::refreshUIbyFamilyPet() {
   if (!setting_) return;
   positionButton_.setVisible(false);
   position_.setVisible(false);
+  guardMark_.setVisible(true);
   rest_.setVisible(setting_->familypet && isFamilyLeader());
   // The guard is shown at the level that the family's guard fights at.
   showPet(setting_->familypet, "1000级");

@@ -86,17 +86,8 @@ void FamilyPvpListEachPage::updateUI(const FamilyFightEntry& info) {
 
 void FamilyPvpListEachPage::report() {
   if (!info_) return;
-  const std::string id = info_->pvpid.value_or("");
-  auto& cache = app->game_logic->state<FamilyReportCaches>().fights;
-  if (const auto held = cache.find(id); held != cache.end()) {
-    return openFamilyBattleReport(held->second);
-  }
-  app->player->serverForFamilyFightReport(
-      id, whileAlive([id](const Result<Json>& answer) {
-        if (!answer) return app->showNotic(answer.error());
-        auto& cache = app->game_logic->state<FamilyReportCaches>().fights;
-        openFamilyBattleReport(cache[id] = FamilyFightReport::read(*answer));
-      }));
+  openKeptReport(&FamilyReportCaches::fights, info_->pvpid.value_or(""),
+                 &Player::serverForFamilyFightReport);
 }
 
 class FamilyPvpPanel final : public CCSConNode {
