@@ -14,6 +14,7 @@ void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourForge(Tour& tour);
 void tourEvents(Tour& tour);
+void tourFamilyWar(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -39,6 +40,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"shops", tourShops},           {"social", tourSocial},
     {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
     {"forge", tourForge},           {"events", tourEvents},
+    {"family_war", tourFamilyWar},  {"upgrades", tourUpgrades},
+    {"workshop", tourWorkshop},
 };
 
 }  // namespace vaxo
