@@ -22,6 +22,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addLuckyCardRules);
   VAXO_ADD_RULES(addMailRules);
+  VAXO_ADD_RULES(addMailboxRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
   VAXO_ADD_RULES(addRoleRules);

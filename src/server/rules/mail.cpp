@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "server/model/ids.h"
 #include "server/store/sql.h"
 
 namespace vaxo::server {
@@ -21,6 +22,9 @@ constexpr auto kSchema = R"(
     details TEXT NOT NULL);
   CREATE INDEX IF NOT EXISTS mails_by_owner ON mails (owner, tab, id);
 )";
+
+constexpr std::int64_t kWelcomeDiamonds = 100;
+constexpr std::int64_t kWelcomeCoins = 5000;
 
 struct KindName {
   MailKind kind;
@@ -114,6 +118,11 @@ MailId postText(Call& call, RoleId to, const std::string& text) {
 
 MailId postFamilyNotice(Call& call, RoleId to, const std::string& text) {
   return postMail(call, to, MailKind::kFamilyNotice, 0, {{"text", text}});
+}
+
+void welcomeNewcomer(Call& call, RoleId role) {
+  postText(call, role, "欢迎来到海岛！宠物会陪你自动战斗，离开时也有收益，记得常回来看看。");
+  postGift(call, role, {{item::kDiamonds, kWelcomeDiamonds}, {item::kStoneCoins, kWelcomeCoins}});
 }
 
 Mail ownMail(const Call& call, RoleId owner, MailId id) {

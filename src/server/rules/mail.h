@@ -50,6 +50,9 @@ MailId postGift(Call& call, RoleId to, const Rewards& gifts);
 MailId postText(Call& call, RoleId to, const std::string& text);
 MailId postFamilyNotice(Call& call, RoleId to, const std::string& text);
 
+/// The letter and gift that greet a new role.
+void welcomeNewcomer(Call& call, RoleId role);
+
 // Reading and answering.
 
 /// The mail of that id in `owner`'s box. Refuses any other, so that a role only ever reads or
