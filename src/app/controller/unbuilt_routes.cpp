@@ -53,7 +53,6 @@ void openFamilySkills() { notYetOpen(); }
 void openFamilyGuard() { notYetOpen(); }
 void openFamilyWarehouse() { notYetOpen(); }
 void openFamilyWelfareMaps() { notYetOpen(); }
-void openMailbox() { notYetOpen(); }
 void openFriends(const Json&, Callback closed) {
   notYetOpen();
   closed();
