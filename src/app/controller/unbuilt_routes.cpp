@@ -53,10 +53,6 @@ void openFamilySkills() { notYetOpen(); }
 void openFamilyGuard() { notYetOpen(); }
 void openFamilyWarehouse() { notYetOpen(); }
 void openFamilyWelfareMaps() { notYetOpen(); }
-void openFriends(const Json&, Callback closed) {
-  notYetOpen();
-  closed();
-}
 
 // Shops and draws.
 

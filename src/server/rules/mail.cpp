@@ -48,13 +48,6 @@ const KindName& entryOf(MailKind kind) {
   refuse(kBadRequest);
 }
 
-MailKind kindNamed(const std::string& type) {
-  for (const KindName& entry : kKinds) {
-    if (entry.type == type) return entry.kind;
-  }
-  refuse(kBadRequest);
-}
-
 /// The role field that the client compares with the time it last looked at the tab.
 std::int64_t& newestOf(Role& role, MailTab tab) {
   switch (tab) {
@@ -73,7 +66,7 @@ std::int64_t& newestOf(Role& role, MailTab tab) {
 Mail mailOf(SQLite::Statement& rows) {
   return {rows.getColumn(0).getInt64(),
           rows.getColumn(1).getInt64(),
-          kindNamed(rows.getColumn(2).getString()),
+          mailKindNamed(rows.getColumn(2).getString()),
           {rows.getColumn(3).getInt64()},
           rows.getColumn(4).getInt64(),
           Json::parse(rows.getColumn(5).getString())};
@@ -82,6 +75,13 @@ Mail mailOf(SQLite::Statement& rows) {
 }  // namespace
 
 MailTab tabOf(MailKind kind) { return entryOf(kind).tab; }
+
+MailKind mailKindNamed(const std::string& type) {
+  for (const KindName& entry : kKinds) {
+    if (entry.type == type) return entry.kind;
+  }
+  refuse(kBadRequest);
+}
 const char* typeOf(MailKind kind) { return entryOf(kind).type; }
 
 MailId postMail(Call& call, RoleId owner, MailKind kind, RoleId from, Json details) {

@@ -19,6 +19,8 @@ enum class MailKind { kArenaDefeat, kFriendRequest, kFamilyRequest, kGift, kText
 MailTab tabOf(MailKind kind);
 /// The client's name of the kind: "pvp", "friend", "familyreq", "gift", "text", "familynotic".
 const char* typeOf(MailKind kind);
+/// Refuses a name that is none of those.
+MailKind mailKindNamed(const std::string& type);
 
 using MailId = std::int64_t;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/config/config.h"
 #include "app/config/pictures.h"
 #include "app/controller/battle_logic.h"
 #include "app/controller/game_logic.h"
@@ -71,9 +72,15 @@ void MailItemContent::updateUI(const MailRecord& mail, MailTab tab) {
   const Player& player = *app->player;
   const bool own = mail.type == MailType::familynotic;
   const bool aboutRole = two || own;
-  // Mail from the system shows the own role's portrait, for want of one of its own.
-  portrait.setImage(player.getRoleIconImage(aboutRole && !own ? mail.face : std::nullopt));
-  portrait.setScale(kPortraitScale);
+  if (aboutRole) {
+    portrait.setImage(player.getRoleIconImage(own ? std::nullopt : mail.face));
+    portrait.setScale(kPortraitScale);
+  } else {
+    // The system's mail has no sender to picture, so its kind is shown.
+    portrait.setImage(ROOT_DIRECTORY +
+                      (mail.type == MailType::gift ? "kit/icon_gift.png" : "kit/icon_mail.png"));
+    portrait.setScale(1);
+  }
   badge.setVisible(aboutRole);
   level.setVisible(aboutRole);
   if (aboutRole) {
