@@ -20,6 +20,7 @@ namespace vaxo {
 namespace {
 
 constexpr float kPortraitScale = 2.f / 3;
+constexpr float kIconSide = 52;
 
 /// Whether a type is answered by two buttons, the second of which accepts or avenges.
 bool hasSecondButton(MailType type) {
@@ -52,7 +53,8 @@ MailItemContent::MailItemContent(Removal deleteMsg, Callback close)
       first_(control<Button>("Btn_Delete")),
       second_(control<Button>("Btn_Avenge")),
       firstY_(first_.position().y),
-      secondY_(second_.position().y) {
+      secondY_(second_.position().y),
+      portraitBox_(control("Player_ICON").size()) {
   onClick(first_, [this] { firstAction(); });
   onClick(second_, [this] { secondAction(); });
 }
@@ -74,11 +76,13 @@ void MailItemContent::updateUI(const MailRecord& mail, MailTab tab) {
   const bool aboutRole = two || own;
   if (aboutRole) {
     portrait.setImage(player.getRoleIconImage(own ? std::nullopt : mail.face));
+    portrait.setSize(portraitBox_);
     portrait.setScale(kPortraitScale);
   } else {
     // The system's mail has no sender to picture, so its kind is shown.
     portrait.setImage(ROOT_DIRECTORY +
                       (mail.type == MailType::gift ? "kit/icon_gift.png" : "kit/icon_mail.png"));
+    portrait.setSize({kIconSide, kIconSide});
     portrait.setScale(1);
   }
   badge.setVisible(aboutRole);

@@ -40,6 +40,8 @@ class MailItemContent : public CCSConNode {
   /// The buttons' own heights in the layout; a lone button stands halfway between them.
   float firstY_;
   float secondY_;
+  /// A role's portrait fills it; the system's pictures are smaller.
+  Size portraitBox_;
 };
 
 }  // namespace vaxo
