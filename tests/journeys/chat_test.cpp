@@ -1,8 +1,4 @@
-#include <cstdio>
-#include <fstream>
-
 #include <fmt/core.h>
-#include <sys/stat.h>
 
 #include "app/config/item_ids.h"
 #include "app/controller/game_logic.h"
@@ -11,8 +7,8 @@
 #include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "engine/scene/label.h"
+#include "journeys/other_client.h"
 #include "support/journey.h"
-#include "support/temp_folder.h"
 
 namespace vaxo {
 namespace {
@@ -126,8 +122,10 @@ class Chat : public Journey {
 
 TEST_F(Chat, TwoClientsSeeEachOthersLines) {
   OtherClient other(game.server().port());
-  other.enterGameAndOpenChat(Settings::current().getString("SEVERNAME"));
-  other.say("有人吗");
+  other.enterGame(Settings::current().getString("SEVERNAME"));
+  other.tap("Image_24");
+  other.wait(1);
+  other.say("有人吗", kPause);
   game.wait(kPause);
   EXPECT_TRUE(game.has("Reminder_Talking"));
   EXPECT_EQ(strip(), "逐风旅人2:有人吗");
@@ -141,7 +139,7 @@ TEST_F(Chat, TwoClientsSeeEachOthersLines) {
   EXPECT_THAT(other.screen(), HasSubstr("逐风旅人 :在呢"));
 
   other.tap("Btn_Family");
-  other.say("自己人");
+  other.say("自己人", kPause);
   game.waitFor("Reminder_Family");
   game.tap("Btn_Family");
   EXPECT_THAT(lines(), ElementsAre("逐风旅人2 :自己人"));

@@ -28,6 +28,8 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addLadderRules);
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addLuckyCardRules);
+  VAXO_ADD_RULES(addMailRules);
+  VAXO_ADD_RULES(addMailboxRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
   VAXO_ADD_RULES(addPetFeedingRules);
