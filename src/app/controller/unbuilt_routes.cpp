@@ -39,7 +39,6 @@ void openFamilyRanks() { notYetOpen(); }
 void openFamilyShop() { notYetOpen(); }
 void openFamilySkills() { notYetOpen(); }
 void openFamilyGuard() { notYetOpen(); }
-}
 
 // Shops and draws.
 
