@@ -127,6 +127,10 @@ void openPetRename(const std::string& pet, Callback changed, Callback leave);
 void openHandBookDetail(int qzid, bool got, bool hideMapButton);
 /// The cut-scene after a won rebirth fight; `reborn` runs once the player has gone through with it.
 void playRebirthFight(Callback reborn);
+/// Buying magatama, or hunting for them on their maps.
+void openMagatamaPage();
+/// Trading pet pieces for pets.
+void openPetPiecesExchange();
 
 // Family and friends.
 
@@ -180,6 +184,10 @@ bool getPageVisible();
 bool getPageFiveStarsVisible();
 void openDefendWar();
 void openChristmas();
+/// The lucky wheel.
+void openLuckyWheel();
+/// Trading pet pieces for pets.
+void openPetPiecesExchange();
 
 }  // namespace routes
 }  // namespace vaxo

@@ -25,8 +25,17 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addLuckyCardRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
+  VAXO_ADD_RULES(addPetFeedingRules);
+  VAXO_ADD_RULES(addPetWorkshopRules);
   VAXO_ADD_RULES(addRoleRules);
   VAXO_ADD_RULES(addShopRules);
+  VAXO_ADD_RULES(addUpgradeRules);
+  VAXO_ADD_RULES(addSkillTierRules);
+  VAXO_ADD_RULES(addEventRules);
+  VAXO_ADD_RULES(addBenefitRules);
+  VAXO_ADD_RULES(addRevelRules);
+  VAXO_ADD_RULES(addDefendWarRules);
+  VAXO_ADD_RULES(addChristmasRules);
 }
 
 }  // namespace vaxo::server
