@@ -15,6 +15,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addChatRules);
   VAXO_ADD_RULES(addFamilyRules);
   VAXO_ADD_RULES(addFriendRules);
+  VAXO_ADD_RULES(addGrowthRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
   VAXO_ADD_RULES(addIdleRules);
@@ -23,6 +24,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addLuckyCardRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
+  VAXO_ADD_RULES(addPetPieceRules);
   VAXO_ADD_RULES(addRoleRules);
   VAXO_ADD_RULES(addShopRules);
 }
