@@ -24,7 +24,6 @@ void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
 void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
 void openItemInfo(int) { notYetOpen(); }
 void openItemExchange(int) { notYetOpen(); }
-void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
 
@@ -34,7 +33,6 @@ std::unique_ptr<TabPage> makePetFuseSplitPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
 void openPetTraining(const std::vector<std::string>&, int, Callback, Callback) { notYetOpen(); }
 void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { notYetOpen(); }
-void openPetRename(const std::string&, Callback, Callback) { notYetOpen(); }
 void openHandBookDetail(int, bool, bool) { notYetOpen(); }
 void playRebirthFight(Callback) { notYetOpen(); }
 void openMagatamaPage() { notYetOpen(); }
