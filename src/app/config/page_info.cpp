@@ -56,6 +56,14 @@ constexpr std::pair<std::string_view, std::string_view> kHelpTexts[] = {
      "敏捷：增加敏捷力、命中和闪躲。\n"
      "后三项每点还增加3生命值。\n"
      "自动加点按4比1分配主副属性。"},
+    {"transmigrationtokenpage",
+     "四张勾玉地图各出产一种勾玉，\n"
+     "120级后才能进入。\n"
+     "在那里战斗胜利后有机率掉落1~2个，\n"
+     "捕猎时还可能找到2~5个。\n"
+     "花费50钻石可随机购买10个勾玉。\n"
+     "每个勾玉让转生时对应天赋点的\n"
+     "继承比例提高0.01%。"},
 };
 // clang-format on
 

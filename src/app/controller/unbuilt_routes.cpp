@@ -30,12 +30,9 @@ void openItemExchange(int) { notYetOpen(); }
 std::unique_ptr<TabPage> makePetAbilityPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makePetFuseSplitPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
 void openPetTraining(const std::vector<std::string>&, int, Callback, Callback) { notYetOpen(); }
 void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { notYetOpen(); }
 void openHandBookDetail(int, bool, bool) { notYetOpen(); }
-void playRebirthFight(Callback) { notYetOpen(); }
-void openMagatamaPage() { notYetOpen(); }
 void openPetPiecesExchange() { notYetOpen(); }
 
 // Family and friends.
