@@ -93,6 +93,13 @@ void openItemInfo(int qzid);
 void openItemExchange(int qzid);
 /// What an item is, whether or not the role has one.
 void openItemIntro(int qzid);
+/// The same pop-up for something that is no item of the role's, such as a skill.
+struct ItemIntroInfo {
+  std::string image;
+  std::string name;
+  std::string intro;
+};
+void openItemIntro(const ItemIntroInfo& info);
 /// Resetting the role's talents, element and name.
 void openResetPage();
 

@@ -28,12 +28,9 @@ void openItemExchange(int) { notYetOpen(); }
 // Pets and the role's growth.
 
 std::unique_ptr<TabPage> makePetAbilityPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makePetFuseSplitPage() { return notYetOpen(); }
 void openPetTraining(const std::vector<std::string>&, int, Callback, Callback) { notYetOpen(); }
 void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { notYetOpen(); }
-void openHandBookDetail(int, bool, bool) { notYetOpen(); }
-void openPetPiecesExchange() { notYetOpen(); }
 
 // Family and friends.
 

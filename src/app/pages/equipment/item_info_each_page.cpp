@@ -25,10 +25,20 @@ class ItemInfoEachPage : public CCSNode {
     control<Sprite>("Item_Picture").setImage(app->qz.getImageByQZ(qzid));
     control<Label>("Item_Intro").setText(itemIntro(qzid));
   }
+
+  void refreshOutSide(const routes::ItemIntroInfo& info) {
+    control<Label>("Item_Title_zebtxwd").setText(info.name);
+    control<Sprite>("Item_Picture").setImage(info.image);
+    control<Label>("Item_Intro").setText(info.intro);
+  }
 };
 
 }  // namespace
 
 void routes::openItemIntro(int qzid) { showNewPage<ItemInfoEachPage>().refreshForIntro(qzid); }
+
+void routes::openItemIntro(const ItemIntroInfo& info) {
+  showNewPage<ItemInfoEachPage>().refreshOutSide(info);
+}
 
 }  // namespace vaxo
