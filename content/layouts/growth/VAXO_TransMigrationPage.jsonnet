@@ -16,10 +16,10 @@ local token(number, attribute, name) = ui.card(padding=[10, 16], children=[
     ui.column(width='fill', gap=2, children=[
       ui.row([ui.icon('equipment/' + attribute + '.png', 28), ui.text(name, 'hint')], gap=6),
       ui.row([
-        ui.label('Label_Spent_' + attribute, '0', 'body', size=22),
+        ui.label('Label_Spent_' + attribute, '0', 'body', size=22, width=64, align='right'),
         ui.text('→', 'quiet'),
-        ui.label('Label_Kept_' + attribute, '0', 'value', size=22),
-      ], gap=6),
+        ui.label('Label_Kept_' + attribute, '0', 'value', size=22, width=56, align='left'),
+      ], gap=4),
     ]),
   ]),
 ]);
@@ -29,11 +29,12 @@ ui.page(title='转生', gap=10, children=[
     ui.text('120级后挑战精灵王，胜利即可转生。转生后回到1级，', 'quiet', size=21),
     ui.text('已加的天赋点按比例继承，勾玉越多，继承越多。', 'quiet', size=21),
   ], gap=2),
-  token(1, 'vit', '体力'),
-  token(2, 'sta', '耐力'),
-  token(3, 'str', '腕力'),
-  token(4, 'spd', '速度'),
-  ui.spacer(),
+  ui.centered(ui.column(width='fill', gap=10, children=[
+    token(1, 'vit', '体力'),
+    token(2, 'sta', '耐力'),
+    token(3, 'str', '腕力'),
+    token(4, 'spd', '速度'),
+  ])),
   ui.row([
     ui.button('Btn_FindMagatama', '寻找勾玉', width=220),
     ui.button('Btn_Start', '踏上转生之路', 'gold', width=260),

@@ -54,6 +54,7 @@ class HandBookDetail : public CCSNode {
     animationPanel_.setTouchEnabled(true);
     animationPanel_.onTap([this] { touchFigure(); });
     setUpPieces();
+    centreLoneButton();
   }
 
   void updateUI_() override {
@@ -130,6 +131,15 @@ class HandBookDetail : public CCSNode {
     button.setVisible(row != rows.end());
     if (row != rows.end())
       onClick(button, [piece = row->inqzid] { routes::openItemExchange(piece); });
+  }
+
+  /// The footer's two buttons share its middle; one alone stands in it.
+  void centreLoneButton() {
+    Node& pieces = control("Btn_Pieces");
+    if (pieces.visible() == mapButton_.visible()) return;
+    Node& lone = pieces.visible() ? pieces : static_cast<Node&>(mapButton_);
+    const float middle = (pieces.position().x + mapButton_.position().x) / 2;
+    lone.setPosition({middle, lone.position().y});
   }
 
   const int QZID;
