@@ -21,6 +21,8 @@ void tourSharedUi(Tour& tour);
 void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
+void tourUpgrades(Tour& tour);
+void tourWorkshop(Tour& tour);
 
 struct TourFeature {
   std::string_view name;
@@ -34,6 +36,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
+    {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
     {"growth", tourGrowth},
 };
 
