@@ -16,6 +16,7 @@ void tourForge(Tour& tour);
 void tourEvents(Tour& tour);
 void tourFamilyWar(Tour& tour);
 void tourFriendsAndMail(Tour& tour);
+void tourGrowth(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -67,6 +68,21 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"upgrades", tourUpgrades},
     {"workshop", tourWorkshop},
     {"friends", tourFriendsAndMail},
+    {"login", tourLogin},
+    {"story", tourStory},
+    {"activities", tourActivities},
+    {"pets", tourPets},
+    {"shared_ui", tourSharedUi},
+    {"hub", tourHub},
+    {"battle", tourBattle},
+    {"map", tourMap},
+    {"equipment", tourEquipment},
+    {"arena", tourArena},
+    {"shops", tourShops},
+    {"social", tourSocial},
+    {"upgrades", tourUpgrades},
+    {"workshop", tourWorkshop},
+    {"growth", tourGrowth},
 };
 
 }  // namespace vaxo

@@ -16,17 +16,12 @@ std::nullptr_t notYetOpen() {
 
 // Equipment.
 
-void openResetPage() { notYetOpen(); }
-
 // Pets and the role's growth.
 
-std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
-void openPetRename(const std::string&, Callback, Callback) { notYetOpen(); }
-void openHandBookDetail(int, bool, bool) { notYetOpen(); }
-void playRebirthFight(Callback) { notYetOpen(); }
 void openMagatamaPage() { notYetOpen(); }
 void openPetPiecesExchange() { notYetOpen(); }
+
+// Pets and the role's growth.
 
 // Family and friends.
 
