@@ -262,5 +262,23 @@ TEST_F(Social, FriendRequestsAreAcceptedOrRefusedFromTheMailbox) {
   EXPECT_TRUE(game.has(byText("好心人")));
 }
 
+TEST_F(Social, AHostileNameShowsAsPlainTextInTheMailboxAndTheFriendList) {
+  std::string name = "<b>[红]</b>{";
+  while (name.size() < 10'000) name += "[#f00]长";
+  Neighbour hostile(game, name);
+  hostile.askFriendship();
+  openMailbox();
+  tap("Btn_Social");
+  EXPECT_THAT(cell(1), HasSubstr("[ <b>[红]</b>{[#f00]长"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  tap(Selector("Btn_Back").in("mailbox_page"));
+
+  openFriends();
+  EXPECT_EQ(game.textOf("Online_Friend_Count"), "在线好友(1/1)");
+  EXPECT_TRUE(game.has(byText(name)));
+  tap(byText(name));
+  EXPECT_EQ(game.textOf("Player_PVPName"), name);
+}
+
 }  // namespace
 }  // namespace vaxo
