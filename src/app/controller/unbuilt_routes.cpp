@@ -51,8 +51,6 @@ void openFamilyManors() { notYetOpen(); }
 void openFamilyFights() { notYetOpen(); }
 void openFamilySkills() { notYetOpen(); }
 void openFamilyGuard() { notYetOpen(); }
-void openFamilyWarehouse() { notYetOpen(); }
-void openFamilyWelfareMaps() { notYetOpen(); }
 void openMailbox() { notYetOpen(); }
 void openFriends(const Json&, Callback closed) {
   notYetOpen();

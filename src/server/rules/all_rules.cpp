@@ -14,6 +14,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addCalendarRules);
   VAXO_ADD_RULES(addChatRules);
   VAXO_ADD_RULES(addFamilyRules);
+  VAXO_ADD_RULES(addFamilyWelfareRules);
   VAXO_ADD_RULES(addFriendRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
@@ -21,6 +22,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addLadderRules);
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addLuckyCardRules);
+  VAXO_ADD_RULES(addMailRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
   VAXO_ADD_RULES(addRoleRules);
