@@ -12,6 +12,7 @@ void tourActivities(Tour& tour);
 void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
+void tourFamilyLife(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -27,12 +28,19 @@ struct TourFeature {
 };
 
 inline constexpr TourFeature kTourFeatures[] = {
-    {"login", tourLogin},           {"story", tourStory},
-    {"activities", tourActivities}, {"pets", tourPets},
-    {"shared_ui", tourSharedUi},    {"hub", tourHub},
-    {"battle", tourBattle},         {"map", tourMap},
-    {"equipment", tourEquipment},   {"arena", tourArena},
-    {"shops", tourShops},           {"social", tourSocial},
+    {"login", tourLogin},
+    {"story", tourStory},
+    {"activities", tourActivities},
+    {"pets", tourPets},
+    {"shared_ui", tourSharedUi},
+    {"hub", tourHub},
+    {"battle", tourBattle},
+    {"map", tourMap},
+    {"equipment", tourEquipment},
+    {"arena", tourArena},
+    {"shops", tourShops},
+    {"social", tourSocial},
+    {"family_life", tourFamilyLife},
 };
 
 }  // namespace vaxo
