@@ -21,6 +21,8 @@ void tourSharedUi(Tour& tour);
 void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
+void tourUpgrades(Tour& tour);
+void tourWorkshop(Tour& tour);
 
 struct TourFeature {
   std::string_view name;
@@ -40,6 +42,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"arena", tourArena},
     {"shops", tourShops},
     {"social", tourSocial},
+    {"upgrades", tourUpgrades},
+    {"workshop", tourWorkshop},
     {"family_life", tourFamilyLife},
 };
 

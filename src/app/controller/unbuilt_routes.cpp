@@ -18,10 +18,6 @@ std::nullptr_t notYetOpen() {
 
 void openForge() { notYetOpen(); }
 void openSmelting() { notYetOpen(); }
-void openEquipIntensify(const PieceUpgrade&) { notYetOpen(); }
-void openEquipInherit(const PieceUpgrade&, bool) { notYetOpen(); }
-void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
-void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
 void openItemInfo(int) { notYetOpen(); }
 void openItemExchange(int) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
@@ -30,7 +26,6 @@ void openResetPage() { notYetOpen(); }
 
 std::unique_ptr<TabPage> makePetAbilityPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makePetFuseSplitPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
 void openPetTraining(const std::vector<std::string>&, int, Callback, Callback) { notYetOpen(); }
 void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { notYetOpen(); }

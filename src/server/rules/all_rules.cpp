@@ -28,8 +28,12 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addMailRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
+  VAXO_ADD_RULES(addPetFeedingRules);
+  VAXO_ADD_RULES(addPetWorkshopRules);
   VAXO_ADD_RULES(addRoleRules);
   VAXO_ADD_RULES(addShopRules);
+  VAXO_ADD_RULES(addUpgradeRules);
+  VAXO_ADD_RULES(addSkillTierRules);
 }
 
 }  // namespace vaxo::server
