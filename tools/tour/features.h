@@ -13,6 +13,7 @@ void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourFamilyLife(Tour& tour);
+void tourFamilyWar(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -45,6 +46,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"upgrades", tourUpgrades},
     {"workshop", tourWorkshop},
     {"family_life", tourFamilyLife},
+    {"family_war", tourFamilyWar},
 };
 
 }  // namespace vaxo

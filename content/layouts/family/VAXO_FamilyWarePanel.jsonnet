@@ -10,10 +10,12 @@ ui.page(background=null, padding=[6, 8, 8, 8], children=[
       ui.pin('left', ui.backButton('Btn_Back')),
       ui.pin('right', ui.helpButton('Btn_Q')),
     ]),
-    ui.well(padding=[10, 16], children=[
-      ui.row(children=[
-        ui.label('Ware_Tip', style='body', width='fill', align='left'),
-        ui.row(gap=4, children=[ui.icon('family/funds.png', 36), ui.label('Ware_Funds', style='value', width=120)]),
+    ui.well(padding=[10, 16], gap=6, children=[
+      ui.label('Ware_Tip', style='body', width='fill', align='left'),
+      ui.row(gap=6, children=[
+        ui.text('家族资金', 'quiet'),
+        ui.icon('family/funds.png', 36),
+        ui.label('Ware_Funds', style='value', width='fill', align='left'),
       ]),
     ]),
     ui.spacer(),

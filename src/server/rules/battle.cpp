@@ -140,6 +140,7 @@ Json changeMap(Request& request) {
   require(!isWelfareMap(map.id) || holdsManor(request, role), "只有四大家族才能进入噢");
 
   role.map = map.id;
+  startWelfareCount(role, request.now);
   role.setMark(map.unlockMark);
   role.lasthunt = request.now.seconds();
   role.winrate = measureWinRate(role, request);

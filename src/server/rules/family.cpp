@@ -16,6 +16,7 @@
 #include "server/rules/family_access.h"
 #include "server/rules/family_skills.h"
 #include "server/rules/family_store.h"
+#include "server/rules/family_warehouse.h"
 #include "server/rules/family_welfare.h"
 #include "server/rules/mail.h"
 
@@ -70,6 +71,7 @@ Json describeOwnFamily(Request& request) {
           {"memberexpnxt", member.expForNextLevel()},
           {"donatetime", donationsLeft(role)},
           {"guardeffect", guardEffects(*family, member, request.tables)},
+          {"storeget", warehouseTakesLeft(role, request.now)},
           {"timemanor", welfareTimes(role, request.now)}};
 }
 

@@ -11,7 +11,7 @@
 #include "server/model/family.h"
 #include "server/model/ids.h"
 #include "server/model/rewards.h"
-#include "server/rules/family.h"
+#include "server/rules/family_store.h"
 
 namespace vaxo::server {
 namespace {
@@ -41,7 +41,7 @@ std::optional<std::size_t> welfareIndex(int mapId) {
 }
 
 /// Brings the count up to `now`. The time since the last request was spent on the map that the
-/// role was on then, because moving is itself a request.
+/// role was on then, since a move restarts the count.
 WelfareIdle& idleUntil(Role& role, Moment now) {
   auto& idle = role.features.of<WelfareIdle>();
   if (idle.day != now.day()) {
@@ -87,6 +87,8 @@ Json claimWelfare(Request& request) {
 }
 
 }  // namespace
+
+void startWelfareCount(Role& role, Moment now) { idleUntil(role, now); }
 
 bool isWelfareMap(int mapId) { return welfareIndex(mapId).has_value(); }
 

@@ -1,5 +1,7 @@
 #include "app/pages/family/warehouse_goods.h"
 
+#include "app/config/config.h"
+
 namespace vaxo {
 namespace {
 
@@ -22,8 +24,8 @@ std::string_view warehouseDiscount(int familyLevel) {
 }
 
 std::optional<std::string> warehouseDiscountBadge(int familyLevel) {
-  if (familyLevel >= kHalfPriceLevel) return "Discount_50.png";
-  if (familyLevel >= kFirstDiscountLevel) return "Discount_70.png";
+  if (familyLevel >= kHalfPriceLevel) return ROOT_DIRECTORY + "Discount_50.png";
+  if (familyLevel >= kFirstDiscountLevel) return ROOT_DIRECTORY + "Discount_70.png";
   return std::nullopt;
 }
 
