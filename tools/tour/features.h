@@ -12,6 +12,8 @@ void tourActivities(Tour& tour);
 void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
+void tourFamilyLife(Tour& tour);
+void tourFamilyWar(Tour& tour);
 void tourFriendsAndMail(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
@@ -44,6 +46,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"social", tourSocial},
     {"upgrades", tourUpgrades},
     {"workshop", tourWorkshop},
+    {"family_life", tourFamilyLife},
+    {"family_war", tourFamilyWar},
     {"friends", tourFriendsAndMail},
 };
 

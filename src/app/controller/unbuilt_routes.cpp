@@ -35,19 +35,9 @@ void playRebirthFight(Callback) { notYetOpen(); }
 
 // Family and friends.
 
-void openFamilyJoin() { notYetOpen(); }
-void openFamilyFounding(Callback) { notYetOpen(); }
-void openFamilyFairy(Callback) { notYetOpen(); }
-void openFamilyNotice(Callback) { notYetOpen(); }
-void openFamilyMembers(Callback) { notYetOpen(); }
-void openFamilyRanks() { notYetOpen(); }
 void openFamilyShop() { notYetOpen(); }
 void openFamilyManors() { notYetOpen(); }
 void openFamilyFights() { notYetOpen(); }
-void openFamilySkills() { notYetOpen(); }
-void openFamilyGuard() { notYetOpen(); }
-void openFamilyWarehouse() { notYetOpen(); }
-void openFamilyWelfareMaps() { notYetOpen(); }
 
 // Shops and draws.
 

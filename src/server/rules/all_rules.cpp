@@ -14,6 +14,11 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addCalendarRules);
   VAXO_ADD_RULES(addChatRules);
   VAXO_ADD_RULES(addFamilyRules);
+  VAXO_ADD_RULES(addFamilyMemberRules);
+  VAXO_ADD_RULES(addFamilyRankingRules);
+  VAXO_ADD_RULES(addFamilySkillRules);
+  VAXO_ADD_RULES(addFamilyWarehouseRules);
+  VAXO_ADD_RULES(addFamilyWelfareRules);
   VAXO_ADD_RULES(addFriendRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
