@@ -262,5 +262,60 @@ TEST_F(Social, FriendRequestsAreAcceptedOrRefusedFromTheMailbox) {
   EXPECT_TRUE(game.has(byText("好心人")));
 }
 
+TEST_F(Social, ALeaderTakesInOneApplicantAndTurnsAnotherAway) {
+  game.server().patchRole(app->player->name,
+                          R"({"features": {"family": {"right": "kfamily_right_leader"}}})");
+  Neighbour welcome(game, "求入者");
+  Neighbour turnedAway(game, "路人");
+  Neighbour taken(game, "抢先者");
+  for (const char* name : {"求入者", "路人", "抢先者"}) {
+    game.server().patchRole(name, R"({"fid": ""})");
+    post("familyreq", name, R"({"fid": "1"})");
+  }
+  game.server().patchRole("抢先者", R"({"fid": "2"})");
+  const auto fid = [&](const std::string& name) {
+    return (*Json::parse(game.server().storedRole(name)))["fid"].text();
+  };
+
+  openMailbox();
+  tap("Btn_Family");
+  EXPECT_THAT(cell(1), HasSubstr("[ 抢先者 ]在"));
+  EXPECT_THAT(cell(1), HasSubstr("请求加入家族"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  EXPECT_TRUE(game.shows("这位玩家已经加入了别的家族"));
+  EXPECT_THAT(cell(1), HasSubstr("[ 抢先者 ]"));
+  tap(Selector("Btn_Delete").in("Mes_01"));
+  tap("Btn_Confirm");
+
+  EXPECT_THAT(cell(1), HasSubstr("[ 路人 ]"));
+  tap(Selector("Btn_Delete").in("Mes_01"));
+  tap("Btn_Confirm");
+  EXPECT_EQ(fid("路人"), "");
+
+  EXPECT_THAT(cell(1), HasSubstr("[ 求入者 ]"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  EXPECT_TRUE(game.shows("【求入者】成为你的家族一员啦"));
+  EXPECT_EQ(fid("求入者"), "1");
+  EXPECT_THAT(page(), ElementsAre("", "", "", ""));
+}
+
+TEST_F(Social, AHostileNameShowsAsPlainTextInTheMailboxAndTheFriendList) {
+  std::string name = "<b>[红]</b>{";
+  while (name.size() < 10'000) name += "[#f00]长";
+  Neighbour hostile(game, name);
+  hostile.askFriendship();
+  openMailbox();
+  tap("Btn_Social");
+  EXPECT_THAT(cell(1), HasSubstr("[ <b>[红]</b>{[#f00]长"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  tap(Selector("Btn_Back").in("mailbox_page"));
+
+  openFriends();
+  EXPECT_EQ(game.textOf("Online_Friend_Count"), "在线好友(1/1)");
+  EXPECT_TRUE(game.has(byText(name)));
+  tap(byText(name));
+  EXPECT_EQ(game.textOf("Player_PVPName"), name);
+}
+
 }  // namespace
 }  // namespace vaxo

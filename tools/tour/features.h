@@ -17,6 +17,9 @@ void tourEvents(Tour& tour);
 void tourFamilyWar(Tour& tour);
 void tourFriendsAndMail(Tour& tour);
 void tourGrowth(Tour& tour);
+void tourFamilyLife(Tour& tour);
+void tourFamilyWar(Tour& tour);
+void tourFriendsAndMail(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -67,6 +70,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"social", tourSocial},
     {"upgrades", tourUpgrades},
     {"workshop", tourWorkshop},
+    {"family_life", tourFamilyLife},
+    {"family_war", tourFamilyWar},
     {"friends", tourFriendsAndMail},
     {"login", tourLogin},
     {"story", tourStory},

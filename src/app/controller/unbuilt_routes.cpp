@@ -25,15 +25,7 @@ void openPetPiecesExchange() { notYetOpen(); }
 
 // Family and friends.
 
-void openFamilyJoin() { notYetOpen(); }
-void openFamilyFounding(Callback) { notYetOpen(); }
-void openFamilyFairy(Callback) { notYetOpen(); }
-void openFamilyNotice(Callback) { notYetOpen(); }
-void openFamilyMembers(Callback) { notYetOpen(); }
-void openFamilyRanks() { notYetOpen(); }
 void openFamilyShop() { notYetOpen(); }
-void openFamilySkills() { notYetOpen(); }
-void openFamilyGuard() { notYetOpen(); }
 
 // Shops and draws.
 

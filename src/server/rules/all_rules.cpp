@@ -18,6 +18,9 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addFamilyFightRules);
   VAXO_ADD_RULES(addFamilyLineupRules);
   VAXO_ADD_RULES(addFamilyManorRules);
+  VAXO_ADD_RULES(addFamilyMemberRules);
+  VAXO_ADD_RULES(addFamilyRankingRules);
+  VAXO_ADD_RULES(addFamilySkillRules);
   VAXO_ADD_RULES(addFamilyWarehouseRules);
   VAXO_ADD_RULES(addFamilyWelfareRules);
   VAXO_ADD_RULES(addFriendRules);
