@@ -16,10 +16,10 @@ class Neighbour {
   void sayToFamily(const std::string& text);
   void shout(const std::string& text);
 
- private:
-  /// Runs frames until the answer is there. A refusal is an error.
+  /// Any request of the game. Runs frames until the answer is there; a refusal is an error.
   Json post(const std::string& path, FormFields fields);
 
+ private:
   Driver& game_;
   FormFields credentials_;
 };
