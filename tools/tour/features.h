@@ -13,6 +13,8 @@ void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourFamilyWar(Tour& tour);
+void tourForge(Tour& tour);
+void tourEvents(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -37,7 +39,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
     {"family_war", tourFamilyWar},  {"upgrades", tourUpgrades},
-    {"workshop", tourWorkshop},
+    {"workshop", tourWorkshop},     {"forge", tourForge},
+    {"events", tourEvents},
 };
 
 }  // namespace vaxo
