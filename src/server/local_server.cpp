@@ -1,12 +1,16 @@
 #include "server/local_server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "server/core/throttle.h"
 #include "server/model/rewards.h"
 #include "server/rule_book.h"
 #include "server/store/sql.h"
@@ -17,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLockWaitMs = 5000;
+constexpr auto kTooManyGuesses = "密码错误次数过多,请一分钟后再试";
 
 std::int64_t systemNowMs() {
   using namespace std::chrono;
@@ -50,6 +55,12 @@ SQLite::Database openDatabase(const fs::path& file) {
 
 std::string errorText(std::string_view text) { return Json{{"error", text}}.dump(); }
 
+/// Account names are compared without case.
+std::string folded(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
 }  // namespace
 
 struct LocalServer::Parts {
@@ -63,15 +74,23 @@ struct LocalServer::Parts {
         roles(db) {
     addAllRules(rules);
     db.exec(rules.schema());
-    listener.emplace(Address{options.host, options.port},
+    listener.emplace(Address{options.host, options.port}, options.idleLimit,
                      [this](const Post& post) { return answer(post); });
   }
 
   /// Runs `work` alone and keeps its changes, all or none.
-  std::string transact(const Post& post, const RuleBook::Rule& work) {
+  std::string transact(const Post& post, const RuleBook::Rule& work,
+                       const PasswordProof& password = {}) {
     const std::lock_guard lock(mutex);
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-    Call call{{tables, dice, {nowMs()}}, post.form, post.address, settings, db, accounts, roles};
+    Call call{{tables, dice, {nowMs()}},
+              post.form,
+              post.address,
+              settings,
+              db,
+              accounts,
+              roles,
+              password};
     roles.begin(call.now);
     const Json result = work(call);
     std::string text = result.is_null() ? "{}" : result.dump();
@@ -82,8 +101,42 @@ struct LocalServer::Parts {
   }
 
   std::string answer(const Post& post) {
+    const PasswordUse* use = rules.passwordUse(post.path);
+    return use ? answerWithPassword(post, *use) : answer(post, {});
+  }
+
+  /// Compares or hashes the password outside the lock, for that is the slow part of a login.
+  std::string answerWithPassword(const Post& post, const PasswordUse& use) {
+    // Wrong guesses count against the account that they name and the address that they come from.
+    std::optional<std::string> name;
+    if (!use.accountField.empty()) name = post.form.optionalText(use.accountField);
+    std::vector<std::string> guessers;
+    if (name) guessers = {"account " + folded(*name), "address " + post.peer};
+    PasswordProof proof;
+    std::string storedHash;
+    {
+      const std::lock_guard lock(mutex);
+      if (!throttle.allows(guessers, nowMs())) return errorText(kTooManyGuesses);
+      const auto account = name ? accounts.named(*name) : std::nullopt;
+      if (account) storedHash = account->passwordHash;
+    }
+    const std::string password = post.form.optionalText(use.passwordField).value_or("");
+    proof.comparedWith = storedHash;
+    proof.matched = !storedHash.empty() && passwordMatches(password, storedHash);
+    if (use.accountField.empty()) proof.hashed = hashPassword(password, settings.hashingCost);
+
+    std::string text = answer(post, proof);
+    if (proof.wrong) {
+      const std::lock_guard lock(mutex);
+      throttle.failed(guessers, nowMs());
+    }
+    return text;
+  }
+
+  std::string answer(const Post& post, const PasswordProof& proof) {
     try {
-      return transact(post, [&](Call& call) { return rules.answer(post.path, call); });
+      return transact(
+          post, [&](Call& call) { return rules.answer(post.path, call); }, proof);
     } catch (const Refusal& refusal) {
       return errorText(refusal.what());
     } catch (const std::exception& fault) {
@@ -106,6 +159,7 @@ struct LocalServer::Parts {
   const Settings settings;
   RuleBook rules;
   std::mutex mutex;
+  PasswordThrottle throttle;
   Dice dice;
   SQLite::Database db;
   Accounts accounts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,9 @@ class LocalServer {
     std::function<std::int64_t()> nowMs;
     /// Hashes passwords at the lowest cost. Only for tests.
     bool cheapPasswordHashing = false;
+    /// A kept-alive connection is closed after waiting this long for its next request. Clients
+    /// reuse a connection only within two seconds, so they don't lose a request to the close.
+    std::chrono::milliseconds idleLimit{5000};
   };
 
   /// Throws `std::exception` when the resources, the database or the port can't be had.

@@ -29,6 +29,16 @@ void RuleBook::add(const std::string& path, Json (*rule)(Visit&)) {
 
 void RuleBook::add(const std::string& path, Json (*rule)(Request&)) { addRoleRule(path, rule); }
 
+void RuleBook::add(const std::string& path, Json (*rule)(Call&), PasswordUse use) {
+  addRule(path, rule);
+  passwordUses_.emplace(path, std::move(use));
+}
+
+const PasswordUse* RuleBook::passwordUse(const std::string& path) const {
+  const auto found = passwordUses_.find(path);
+  return found == passwordUses_.end() ? nullptr : &found->second;
+}
+
 void RuleBook::addExchange(const std::string& id, RoleRule rule) {
   if (exchanges_.empty()) {
     addRoleRule("/excinv", [this](Request& request) {

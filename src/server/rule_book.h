@@ -24,6 +24,32 @@ struct Settings {
   Json sample;
 };
 
+/// Where a request carries a password: the fields that name its account and hold it.
+struct PasswordUse {
+  /// Empty where there is no account to compare with yet: the rule stores the password.
+  std::string accountField;
+  std::string passwordField;
+};
+
+/// A request's password, compared and hashed before its turn, because that is slow work that
+/// would hold up every other request.
+struct PasswordProof {
+  /// The stored hash that it was compared with; empty where the account had none.
+  std::string comparedWith;
+  bool matched = false;
+  /// The password hashed afresh, for a rule that stores it.
+  std::string hashed;
+  /// Set when `opens` said no, so that the wrong guess is counted.
+  mutable bool wrong = false;
+
+  /// Whether the password opens an account whose stored hash is `storedHash` now.
+  bool opens(const std::string& storedHash) const {
+    const bool opened = matched && !storedHash.empty() && storedHash == comparedWith;
+    wrong = wrong || !opened;
+    return opened;
+  }
+};
+
 /// Any request. It runs alone, in one transaction that a `Refusal` undoes.
 struct Call : World {
   const Form& form;
@@ -32,6 +58,8 @@ struct Call : World {
   SQLite::Database& db;
   Accounts& accounts;
   Roles& roles;
+  /// Empty unless the path was added with a `PasswordUse`.
+  const PasswordProof& password;
 };
 
 /// A request with a valid token, from an account that may not have a role yet.
@@ -55,6 +83,8 @@ class RuleBook {
   void add(const std::string& path, Json (*rule)(Call&));
   void add(const std::string& path, Json (*rule)(Visit&));
   void add(const std::string& path, Json (*rule)(Request&));
+  /// A rule whose request carries a password, which `password` of its call tells about.
+  void add(const std::string& path, Json (*rule)(Call&), PasswordUse use);
 
   /// Answers "/excinv" for one `excid`, with the list of what the role received.
   void addExchange(const std::string& id, RoleRule rule);
@@ -70,11 +100,15 @@ class RuleBook {
   /// Refuses a path without a rule.
   Json answer(const std::string& path, Call& call) const;
 
+  /// Null where the path's requests carry no password.
+  const PasswordUse* passwordUse(const std::string& path) const;
+
  private:
   void addRule(const std::string& path, Rule rule);
   void addRoleRule(const std::string& path, RoleRule rule);
 
   std::map<std::string, Rule> rules_;
+  std::map<std::string, PasswordUse> passwordUses_;
   std::map<std::string, RoleRule> exchanges_;
   std::vector<void (*)(Request&)> preparations_;
   std::string schema_;

@@ -12,6 +12,7 @@ void tourActivities(Tour& tour);
 void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
+void tourForge(Tour& tour);
 void tourEvents(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
@@ -21,6 +22,8 @@ void tourSharedUi(Tour& tour);
 void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
+void tourUpgrades(Tour& tour);
+void tourWorkshop(Tour& tour);
 
 struct TourFeature {
   std::string_view name;
@@ -34,7 +37,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
-    {"events", tourEvents},
+    {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
+    {"forge", tourForge},           {"events", tourEvents},
 };
 
 }  // namespace vaxo

@@ -16,27 +16,17 @@ std::nullptr_t notYetOpen() {
 
 // Equipment.
 
-void openForge() { notYetOpen(); }
-void openSmelting() { notYetOpen(); }
-void openEquipIntensify(const PieceUpgrade&) { notYetOpen(); }
-void openEquipInherit(const PieceUpgrade&, bool) { notYetOpen(); }
-void openEquipGodLevelup(const PieceUpgrade&) { notYetOpen(); }
-void openEquipSuitUp(const PieceUpgrade&) { notYetOpen(); }
-void openItemInfo(int) { notYetOpen(); }
-void openItemExchange(int) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
 
-std::unique_ptr<TabPage> makePetAbilityPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makePetFuseSplitPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
-void openPetTraining(const std::vector<std::string>&, int, Callback, Callback) { notYetOpen(); }
-void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { notYetOpen(); }
 void openPetRename(const std::string&, Callback, Callback) { notYetOpen(); }
 void openHandBookDetail(int, bool, bool) { notYetOpen(); }
 void playRebirthFight(Callback) { notYetOpen(); }
+void openMagatamaPage() { notYetOpen(); }
+void openPetPiecesExchange() { notYetOpen(); }
 
 // Family and friends.
 
@@ -70,6 +60,5 @@ void openVipShop() { notYetOpen(); }
 void promptTimedGift() { notYetOpen(); }
 void openVipPage() { notYetOpen(); }
 void openLuckyWheel() { notYetOpen(); }
-void openPetPiecesExchange() { notYetOpen(); }
 
 }  // namespace vaxo::routes

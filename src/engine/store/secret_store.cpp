@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/keyring.h"
+#include "engine/store/private_folder.h"
 
 namespace vaxo {
 
@@ -39,7 +40,11 @@ Bytes readFile(const fs::path& file) {
 /// Replaces the file in one step, with one that has had mode 0600 from its first moment.
 bool writePrivately(const fs::path& file, const Bytes& content) {
   std::error_code error;
-  fs::create_directories(file.parent_path(), error);
+  try {
+    makePrivateFolder(file.parent_path());
+  } catch (const fs::filesystem_error&) {
+    return false;
+  }
   std::string draft = file.string() + ".XXXXXX";
   const int descriptor = mkstemp(draft.data());
   if (descriptor < 0) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/store/private_folder.h"
 
 namespace vaxo {
 
@@ -33,7 +34,7 @@ void setAside(const fs::path& file) {
 Settings::Settings(const fs::path& profile) {
   const fs::path file = profile / kFileName;
   try {
-    fs::create_directories(profile);
+    makePrivateFolder(profile);
     try {
       load(file);
     } catch (const SQLite::Exception& error) {
@@ -50,6 +51,7 @@ Settings::Settings(const fs::path& profile) {
 Settings::~Settings() { flush(); }
 
 void Settings::load(const fs::path& file) {
+  createPrivateFile(file);
   auto database = std::make_unique<SQLite::Database>(
       file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   // With a write-ahead log a commit doesn't wait for the disk, so a flush costs no frame.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <future>
 #include <list>
+#include <map>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -17,16 +19,31 @@ namespace {
 
 constexpr std::size_t kLargestBody = 64 * 1024;
 constexpr std::size_t kMostConnections = 256;
-constexpr timeval kIdleLimit{.tv_sec = 120};
+/// So that one process holding sockets open can't take the places of everybody else.
+constexpr int kMostConnectionsPerAddress = 64;
+
+/// One end of a connection, by `getpeername` or `getsockname`.
+void describeAddress(int (*query)(int, sockaddr*, socklen_t*), socket_t socket, std::string& ip,
+                     int& port) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  query(socket, reinterpret_cast<sockaddr*>(&address), &size);
+  std::array<char, INET_ADDRSTRLEN> text{};
+  inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+  ip = text.data();
+  port = ntohs(address.sin_port);
+}
 
 /// A blocking socket. The library's own stream polls while it is idle and can't be interrupted.
 class SocketStream : public httplib::Stream {
  public:
-  explicit SocketStream(socket_t socket) : socket_(socket) {
+  SocketStream(socket_t socket, std::chrono::milliseconds idleLimit) : socket_(socket) {
+    const timeval limit{.tv_sec = idleLimit.count() / 1000,
+                        .tv_usec = idleLimit.count() % 1000 * 1000};
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &kIdleLimit, sizeof kIdleLimit);
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &kIdleLimit, sizeof kIdleLimit);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   }
 
   bool is_readable() const override { return true; }
@@ -50,24 +67,14 @@ class SocketStream : public httplib::Stream {
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    describe(getpeername, ip, port);
+    describeAddress(getpeername, socket_, ip, port);
   }
 
   void get_local_ip_and_port(std::string& ip, int& port) const override {
-    describe(getsockname, ip, port);
+    describeAddress(getsockname, socket_, ip, port);
   }
 
  private:
-  void describe(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    query(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    std::array<char, INET_ADDRSTRLEN> text{};
-    inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
-    ip = text.data();
-    port = ntohs(address.sin_port);
-  }
-
   socket_t socket_;
   std::array<char, 4096> buffer_{};
   std::string_view unread_;
@@ -92,7 +99,8 @@ class ThreadPerTask : public httplib::TaskQueue {
 
 class Listener::Server : public httplib::Server {
  public:
-  Server(const Address& address, Listener::Handler handler) {
+  Server(const Address& address, std::chrono::milliseconds idleLimit, Listener::Handler handler)
+      : idleLimit_(idleLimit) {
     new_task_queue = [] { return new ThreadPerTask; };
     set_address_family(AF_INET);
     set_payload_max_length(kLargestBody);
@@ -104,8 +112,10 @@ class Listener::Server : public httplib::Server {
     Post(".*", [handler = std::move(handler)](const httplib::Request& request,
                                               httplib::Response& response) {
       const Form form({request.params.begin(), request.params.end()});
-      response.set_content(handler({request.path, form, {request.local_addr, request.local_port}}),
-                           "application/json; charset=utf-8");
+      // The base class has a member of the same name.
+      const server::Post post{
+          request.path, form, {request.local_addr, request.local_port}, request.remote_addr};
+      response.set_content(handler(post), "application/json; charset=utf-8");
     });
 
     port_ = address.port;
@@ -138,8 +148,9 @@ class Listener::Server : public httplib::Server {
 
  private:
   bool process_and_close_socket(socket_t socket) override {
-    if (admit(socket)) {
-      SocketStream stream(socket);
+    const std::string peer = peerOf(socket);
+    if (admit(socket, peer)) {
+      SocketStream stream(socket, idleLimit_);
       // Compressing costs more time than it saves between neighbours.
       const auto plain = [](httplib::Request& request) {
         request.headers.erase("Accept-Encoding");
@@ -148,26 +159,39 @@ class Listener::Server : public httplib::Server {
       while (!closed && process_request(stream, false, closed, plain)) continue;
       const std::lock_guard lock(mutex_);
       connections_.erase(socket);
+      if (--perAddress_[peer] == 0) perAddress_.erase(peer);
     }
     ::close(socket);
     return true;
   }
 
-  bool admit(socket_t socket) {
+  bool admit(socket_t socket, const std::string& peer) {
     const std::lock_guard lock(mutex_);
     if (svr_sock_ == INVALID_SOCKET || connections_.size() >= kMostConnections) return false;
+    int& fromPeer = perAddress_[peer];
+    if (fromPeer >= kMostConnectionsPerAddress) return false;
+    ++fromPeer;
     connections_.insert(socket);
     return true;
   }
 
+  static std::string peerOf(socket_t socket) {
+    std::string ip;
+    int port = 0;
+    describeAddress(getpeername, socket, ip, port);
+    return ip;
+  }
+
   int port_ = 0;
+  const std::chrono::milliseconds idleLimit_;
   std::mutex mutex_;
   std::set<socket_t> connections_;
+  std::map<std::string, int> perAddress_;
   std::thread acceptor_;
 };
 
-Listener::Listener(const Address& address, Handler handler)
-    : server_(std::make_unique<Server>(address, std::move(handler))) {}
+Listener::Listener(const Address& address, std::chrono::milliseconds idleLimit, Handler handler)
+    : server_(std::make_unique<Server>(address, idleLimit, std::move(handler))) {}
 
 Listener::~Listener() = default;
 

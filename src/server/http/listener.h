@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ struct Post {
   Form form;
   /// The address at which the request came in.
   Address address;
+  /// The address that it came from.
+  std::string peer;
 };
 
 /// Answers HTTP form posts with JSON text. Every connection has a thread of its own, so that idle
@@ -28,7 +31,8 @@ class Listener {
   using Handler = std::function<std::string(const Post&)>;
 
   /// Port 0 takes a free one. Throws when the address can't be had.
-  Listener(const Address& address, Handler handler);
+  /// A connection that waits longer than `idleLimit` for its next request is closed.
+  Listener(const Address& address, std::chrono::milliseconds idleLimit, Handler handler);
   ~Listener();
 
   int port() const;

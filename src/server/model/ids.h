@@ -12,9 +12,18 @@ inline constexpr int kColourStone = 30007;
 inline constexpr int kPetMeat = 30171;
 inline constexpr int kFirstMagatama = 30176;
 inline constexpr int kFireSeed = 30200;
+/// What pets are split into and fed with, beside the first meat and magatama above.
+inline constexpr int kMiddleMeat = 30172;
+inline constexpr int kHighMeat = 30173;
+inline constexpr int kWildBeastSoul = 30301;
+inline constexpr int kRidingPermitPiece = 30302;
 inline constexpr int kLuckyCoin = 30201;
 inline constexpr int kGodStone = 30202;
 inline constexpr int kHealingWing = 30204;
+inline constexpr int kGuardianWing = 30203;
+inline constexpr int kGoldenWing = 30209;
+/// What a suit upgrade takes, in the order in which the client tests them.
+inline constexpr int kSuitMaterials[] = {30321, 30317, 30322, 30320};
 inline constexpr int kHorn = 30308;
 
 // The events' items.

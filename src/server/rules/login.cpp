@@ -44,14 +44,13 @@ Json registerAccount(Call& call) {
   require(isWellFormedCredential(name), "8~16位字母与数字组合的账号");
   require(isWellFormedCredential(password), "8~16位字母与数字组合的密码");
   require(!call.accounts.named(name), "该账号已被注册");
-  return loginAnswer(call,
-                     call.accounts.create(name, hashPassword(password, call.settings.hashingCost)));
+  return loginAnswer(call, call.accounts.create(name, call.password.hashed));
 }
 
 Json logIn(Call& call) {
   const auto account = call.accounts.named(call.form.text("uname"));
-  require(account && passwordMatches(call.form.text("pw"), account->passwordHash),
-          "账号或密码错误");
+  // A name that no account has counts as a wrong guess too.
+  require(call.password.opens(account ? account->passwordHash : ""), "账号或密码错误");
   return loginAnswer(call, *account);
 }
 
@@ -80,8 +79,7 @@ Json bindGuest(Call& call) {
   const auto named = call.accounts.named(call.form.text("account"));
   require(guest && named, "账号不存在");
   if (guest->id != named->id) {
-    const std::string password = call.form.optionalText("pwd").value_or("");
-    require(named->passwordHash.empty() || passwordMatches(password, named->passwordHash),
+    require(named->passwordHash.empty() || call.password.opens(named->passwordHash),
             "账号或密码错误");
     require(guest->name.empty(), "该游戏账户已经绑定过了");
     for (const GameServer& server : kGameServers) {
@@ -146,11 +144,11 @@ Json notices(Call& call) { return call.tables.raw("NOTICES"); }
 }  // namespace
 
 void addLoginRules(RuleBook& rules) {
-  rules.add("/dev/register", registerAccount);
-  rules.add("/dev/login", logIn);
+  rules.add("/dev/register", registerAccount, {.passwordField = "pw"});
+  rules.add("/dev/login", logIn, {.accountField = "uname", .passwordField = "pw"});
   rules.add("/autologin", logInAsGuest);
   rules.add("/channel/login", logInThroughChannel);
-  rules.add("/bind", bindGuest);
+  rules.add("/bind", bindGuest, {.accountField = "account", .passwordField = "pwd"});
   rules.add("/enter", enter);
   rules.add("/roleinfo", summariseRole);
   rules.add("/anno", notices);

@@ -6,6 +6,7 @@
 
 #include "server/model/experience.h"
 #include "server/model/ids.h"
+#include "server/model/special_pet.h"
 #include "server/model/stats.h"
 #include "server/model/vip.h"
 
@@ -51,8 +52,8 @@ void shareExperience(Role& role, std::int64_t exp) {
   for (const Guid& guid : {role.onfightpet1, role.onfightpet2, role.onridepet}) {
     if (!role.findPet(guid)) continue;
     Pet& pet = role.pet(guid);
-    // These two grow only by magatama.
-    if (pet.qzid != item::kSpecialPet && pet.qzid != item::kEvolvedSpecialPet) gainExp(pet, exp);
+    // The special pet stops at each of its walls until magatama break it.
+    gainExpUpTo(pet, exp, levelCap(pet));
   }
 }
 

@@ -83,6 +83,41 @@ TEST(Stores, LastForTheRunWhereTheProfileCannotBeWritten) {
   EXPECT_EQ(secrets.get("PASSWORD"), kPassword);
 }
 
+fs::perms modeOf(const fs::path& path) { return fs::symlink_status(path).permissions(); }
+
+TEST(Stores, KeepTheProfileFromOtherUsers) {
+  constexpr auto kFolder = fs::perms::owner_all;
+  constexpr auto kFile = fs::perms::owner_read | fs::perms::owner_write;
+  const TempFolder home;
+
+  // A new profile, and the files that the stores make in it.
+  const fs::path fresh = home.path() / "new/profile";
+  Settings(fresh).setInt("step", 1);
+  SecretStore(fresh, false).set("PASSWORD", kPassword);
+  EXPECT_EQ(modeOf(fresh), kFolder);
+  for (const auto& entry : fs::recursive_directory_iterator(fresh)) {
+    EXPECT_EQ(modeOf(entry), entry.is_directory() ? kFolder : kFile) << entry.path();
+  }
+
+  // An old profile that others could read is tightened on start, and a link is left alone.
+  const fs::path old = home.path() / "old";
+  fs::create_directories(old / "logs");
+  std::ofstream(old / "logs/day.txt") << "uid";
+  std::ofstream(home.path() / "elsewhere.txt") << "not the profile's";
+  fs::create_symlink(home.path() / "elsewhere.txt", old / "link");
+  for (const fs::path& path : {old, old / "logs", old / "logs/day.txt"}) {
+    fs::permissions(path, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  }
+  const auto linkedMode = modeOf(home.path() / "elsewhere.txt");
+
+  Settings settings(old);
+  EXPECT_EQ(modeOf(old), kFolder);
+  EXPECT_EQ(modeOf(old / "logs"), kFolder);
+  EXPECT_EQ(modeOf(old / "logs/day.txt"), kFile);
+  EXPECT_EQ(modeOf(old / "settings.db"), kFile);
+  EXPECT_EQ(modeOf(home.path() / "elsewhere.txt"), linkedMode);
+}
+
 TEST(SecretStore, SealsSecretsInFilesThatOnlyTheUserCanRead) {
   const TempFolder home;
   SecretStore(home.path(), false).set("PASSWORD", kPassword);
