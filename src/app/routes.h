@@ -108,13 +108,6 @@ struct ItemIntroInfo {
 void openItemIntro(const ItemIntroInfo& info);
 /// `closed` runs when the pop-up closes, however that comes about.
 void openItemExchange(int qzid, Callback closed);
-/// The same pop-up for something that is no item of the role's, such as a skill.
-struct ItemIntroInfo {
-  std::string image;
-  std::string name;
-  std::string intro;
-};
-void openItemIntro(const ItemIntroInfo& info);
 /// Resetting the role's talents, element and name.
 void openResetPage();
 

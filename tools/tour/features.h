@@ -18,11 +18,6 @@ void tourFamilyWar(Tour& tour);
 void tourFriendsAndMail(Tour& tour);
 void tourGrowth(Tour& tour);
 void tourFamilyLife(Tour& tour);
-void tourFamilyWar(Tour& tour);
-void tourFriendsAndMail(Tour& tour);
-void tourFamilyWar(Tour& tour);
-void tourForge(Tour& tour);
-void tourEvents(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -57,57 +52,9 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"forge", tourForge},
     {"events", tourEvents},
     {"family_war", tourFamilyWar},
-    {"upgrades", tourUpgrades},
-    {"workshop", tourWorkshop},
-    {"login", tourLogin},
-    {"story", tourStory},
-    {"activities", tourActivities},
-    {"pets", tourPets},
-    {"shared_ui", tourSharedUi},
-    {"hub", tourHub},
-    {"battle", tourBattle},
-    {"map", tourMap},
-    {"equipment", tourEquipment},
-    {"arena", tourArena},
-    {"shops", tourShops},
-    {"social", tourSocial},
-    {"upgrades", tourUpgrades},
-    {"workshop", tourWorkshop},
     {"family_life", tourFamilyLife},
-    {"family_war", tourFamilyWar},
     {"friends", tourFriendsAndMail},
-    {"login", tourLogin},
-    {"story", tourStory},
-    {"activities", tourActivities},
-    {"pets", tourPets},
-    {"shared_ui", tourSharedUi},
-    {"hub", tourHub},
-    {"battle", tourBattle},
-    {"map", tourMap},
-    {"equipment", tourEquipment},
-    {"arena", tourArena},
-    {"shops", tourShops},
-    {"social", tourSocial},
-    {"upgrades", tourUpgrades},
-    {"workshop", tourWorkshop},
     {"growth", tourGrowth},
-    {"login", tourLogin},
-    {"story", tourStory},
-    {"activities", tourActivities},
-    {"pets", tourPets},
-    {"shared_ui", tourSharedUi},
-    {"hub", tourHub},
-    {"battle", tourBattle},
-    {"map", tourMap},
-    {"equipment", tourEquipment},
-    {"arena", tourArena},
-    {"shops", tourShops},
-    {"social", tourSocial},
-    {"family_war", tourFamilyWar},
-    {"upgrades", tourUpgrades},
-    {"workshop", tourWorkshop},
-    {"forge", tourForge},
-    {"events", tourEvents},
 };
 
 }  // namespace vaxo

@@ -14,15 +14,6 @@ std::nullptr_t notYetOpen() {
 
 }  // namespace
 
-// Equipment.
-
-// Pets and the role's growth.
-
-void openMagatamaPage() { notYetOpen(); }
-void openPetPiecesExchange() { notYetOpen(); }
-
-// Pets and the role's growth.
-
 // Family and friends.
 
 void openFamilyShop() { notYetOpen(); }

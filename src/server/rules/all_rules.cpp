@@ -23,7 +23,6 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addFamilySkillRules);
   VAXO_ADD_RULES(addFamilyWarehouseRules);
   VAXO_ADD_RULES(addFamilyWelfareRules);
-  VAXO_ADD_RULES(addForgeRules);
   VAXO_ADD_RULES(addFriendRules);
   VAXO_ADD_RULES(addGrowthRules);
   VAXO_ADD_RULES(addHundredRules);

@@ -135,11 +135,6 @@ class ItemInfoEachPage : public CCSNode {
   Label& count_ = control<Label>("Item_Count");
   Label& intro_ = control<Label>("Item_Intro");
   Button& use_ = control<Button>("Btn_Use");
-  void refreshOutSide(const routes::ItemIntroInfo& info) {
-    control<Label>("Item_Title_zebtxwd").setText(info.name);
-    control<Sprite>("Item_Picture").setImage(info.image);
-    control<Label>("Item_Intro").setText(info.intro);
-  }
 };
 
 }  // namespace
