@@ -54,9 +54,7 @@ void OtherClient::enterGame(const std::string& serverName) {
   tapText(serverName);
   tap("Btn_Login");
   wait(3);
-  // The offline gains, and then the prompt to sign in.
-  tap("Btn_Confirm");
-  wait(1);
+  // The prompt to sign in. A new role has earned no gains yet.
   run("tap", R"("name":"Btn_Back","in":"giftintro_page")");
 }
 

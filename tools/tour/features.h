@@ -12,8 +12,10 @@ void tourActivities(Tour& tour);
 void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
+void tourEvents(Tour& tour);
 void tourFamilyLife(Tour& tour);
 void tourFamilyWar(Tour& tour);
+void tourForge(Tour& tour);
 void tourFriendsAndMail(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
@@ -46,6 +48,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"social", tourSocial},
     {"upgrades", tourUpgrades},
     {"workshop", tourWorkshop},
+    {"forge", tourForge},
+    {"events", tourEvents},
     {"family_life", tourFamilyLife},
     {"family_war", tourFamilyWar},
     {"friends", tourFriendsAndMail},
