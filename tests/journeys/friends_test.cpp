@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <fmt/core.h>
 
 #include "app/controller/battle_logic.h"
@@ -297,6 +299,38 @@ TEST_F(Social, ALeaderTakesInOneApplicantAndTurnsAnotherAway) {
   EXPECT_TRUE(game.shows("【求入者】成为你的家族一员啦"));
   EXPECT_EQ(fid("求入者"), "1");
   EXPECT_THAT(page(), ElementsAre("", "", "", ""));
+}
+
+TEST_F(Social, OnlinePlayersArePagedTwelveAtATimeAndFetchedOnce) {
+  std::vector<std::unique_ptr<Neighbour>> crowd;
+  for (int number = 1; number <= 13; ++number) {
+    crowd.push_back(std::make_unique<Neighbour>(game, fmt::format("路人{}", number)));
+  }
+  const auto shown = [&] { return game.findAll("otherplayer_each_page").size(); };
+  openFriends();
+  tap("Btn_AddFriend_zebtxwd");
+  EXPECT_EQ(shown(), 12u);
+  tap("Btn_UpPage_zebtxwd");
+  EXPECT_TRUE(game.shows("已经是第一页了"));
+  tap("Btn_DownPage_zebtxwd");
+  EXPECT_EQ(shown(), 1u);
+  tap("Btn_DownPage_zebtxwd");
+  EXPECT_TRUE(game.shows("已经是最后一页了"));
+  EXPECT_EQ(shown(), 1u);
+
+  // Held players are drawn again without asking, and the end is known.
+  game.hold();
+  tap("Btn_UpPage_zebtxwd");
+  EXPECT_EQ(shown(), 12u);
+  tap("Btn_DownPage_zebtxwd");
+  EXPECT_EQ(shown(), 1u);
+  game.release();
+
+  tap("otherplayer_each_page");
+  EXPECT_EQ(game.textOf("player_name_zebtxwd"), "路人13");
+  EXPECT_EQ(game.textOf(Selector("Player_PVPName").in("friendship_page")), "路人13");
+  tap("Btn_AddPlayer_zebtxwd");
+  EXPECT_TRUE(game.shows("发送好友请求成功,请等待该玩家确认"));
 }
 
 TEST_F(Social, AHostileNameShowsAsPlainTextInTheMailboxAndTheFriendList) {
