@@ -95,8 +95,8 @@ void openItemExchange(int qzid);
 void openItemIntro(int qzid);
 /// The same pop-up for something that is no item of the role's, such as a skill.
 struct ItemIntroInfo {
-  std::string image;
   std::string name;
+  std::string image;
   std::string intro;
 };
 void openItemIntro(const ItemIntroInfo& info);

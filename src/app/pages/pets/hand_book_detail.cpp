@@ -105,7 +105,9 @@ class HandBookDetail : public CCSNode {
     if (k >= skills_.size()) return;
     const SkillRow* skill = app->qz.getSkillInfoByQZ(skills_[k].QZID);
     if (!skill) return;
-    routes::openItemIntro({skillIcon(*skill), skill->NAME, skillRequirement(skills_[k].growth)});
+    routes::openItemIntro({.name = skill->NAME,
+                           .image = skillIcon(*skill),
+                           .intro = skillRequirement(skills_[k].growth)});
   }
 
   void goToMap() {

@@ -131,7 +131,8 @@ class PetHandBookPage : public TabPage {
     app->playASound("click");
     const RidingPetRow* row = app->qz.getRindingInfoByQz(ridingsQZ_.at(index));
     if (!row) return;
-    routes::openItemIntro({PROPERTY_BASE_PATH + row->ICONIMAGE, row->NAME, row->INFO});
+    routes::openItemIntro(
+        {.name = row->NAME, .image = PROPERTY_BASE_PATH + row->ICONIMAGE, .intro = row->INFO});
   }
 
   std::vector<int> petsQZ_;
