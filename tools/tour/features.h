@@ -12,6 +12,8 @@ void tourActivities(Tour& tour);
 void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
+void tourForge(Tour& tour);
+void tourEvents(Tour& tour);
 void tourGrowth(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
@@ -37,6 +39,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
     {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
+    {"forge", tourForge},           {"events", tourEvents},
     {"growth", tourGrowth},
 };
 

@@ -14,19 +14,6 @@ std::nullptr_t notYetOpen() {
 
 }  // namespace
 
-// Equipment.
-
-void openForge() { notYetOpen(); }
-void openSmelting() { notYetOpen(); }
-void openItemInfo(int) { notYetOpen(); }
-void openItemExchange(int) { notYetOpen(); }
-
-// Pets and the role's growth.
-
-std::unique_ptr<TabPage> makePetAbilityPage() { return notYetOpen(); }
-void openPetTraining(const std::vector<std::string>&, int, Callback, Callback) { notYetOpen(); }
-void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { notYetOpen(); }
-
 // Family and friends.
 
 void openFamilyJoin() { notYetOpen(); }
@@ -58,11 +45,6 @@ void openVipShop() { notYetOpen(); }
 
 void promptTimedGift() { notYetOpen(); }
 void openVipPage() { notYetOpen(); }
-void openActivityPage(int) { notYetOpen(); }
-void openActivityIntro() { notYetOpen(); }
-bool getPageVisible() { return false; }
-bool getPageFiveStarsVisible() { return false; }
-void openDefendWar() { notYetOpen(); }
-void openChristmas() { notYetOpen(); }
+void openLuckyWheel() { notYetOpen(); }
 
 }  // namespace vaxo::routes
