@@ -14,6 +14,8 @@ void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourForge(Tour& tour);
 void tourEvents(Tour& tour);
+void tourFamilyWar(Tour& tour);
+void tourFriendsAndMail(Tour& tour);
 void tourGrowth(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
@@ -40,6 +42,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"shops", tourShops},           {"social", tourSocial},
     {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
     {"forge", tourForge},           {"events", tourEvents},
+    {"family_war", tourFamilyWar},  {"friends", tourFriendsAndMail},
     {"growth", tourGrowth},
 };
 

@@ -23,17 +23,8 @@ void openFamilyNotice(Callback) { notYetOpen(); }
 void openFamilyMembers(Callback) { notYetOpen(); }
 void openFamilyRanks() { notYetOpen(); }
 void openFamilyShop() { notYetOpen(); }
-void openFamilyManors() { notYetOpen(); }
-void openFamilyFights() { notYetOpen(); }
 void openFamilySkills() { notYetOpen(); }
 void openFamilyGuard() { notYetOpen(); }
-void openFamilyWarehouse() { notYetOpen(); }
-void openFamilyWelfareMaps() { notYetOpen(); }
-void openMailbox() { notYetOpen(); }
-void openFriends(const Json&, Callback closed) {
-  notYetOpen();
-  closed();
-}
 
 // Shops and draws.
 
