@@ -11,6 +11,8 @@ local stock(ids, count) = [[id, count] for id in ids];
 
 {
   name: '逐风旅人',
+  // The server runs every event all week.
+  events: 'all',
   // Stored fields of the role; see src/server/model/role_fields.h.
   fields: {
     roleImageId: 900,
@@ -27,6 +29,7 @@ local stock(ids, count) = [[id, count] for id in ids];
     vip: 8,
     recharge: 1000,
     firstcharge: 3,
+    firstgift: 1,
     vipgift: 8,
     dcoin: 50000,
     scoin: 8000000,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,7 +73,8 @@ void openRankList();
 std::unique_ptr<TabPage> makeEquipmentPage();
 std::unique_ptr<TabPage> makeEquipmentBagPage();
 void openForge();
-void openSmelting();
+/// In god mode it melts god-tier and strengthened pieces.
+void openSmelting(bool god = false);
 
 /// What the detail dialog hands to a dialog that upgrades its piece. The callbacks stay safe to
 /// call after it has gone.
@@ -93,6 +95,19 @@ void openItemInfo(int qzid);
 void openItemExchange(int qzid);
 /// What an item is, whether or not the role has one.
 void openItemIntro(int qzid);
+/// What a page tells of a thing that may not be an item. What is absent comes from the template
+/// `qzid`; without `count` no count shows, and without `cb` the button only closes.
+struct ItemIntroInfo {
+  std::optional<int> qzid;
+  std::optional<std::string> name;
+  std::optional<std::string> image;
+  std::optional<std::string> intro;
+  std::optional<std::int64_t> count;
+  Callback cb;
+};
+void openItemIntro(const ItemIntroInfo& info);
+/// `closed` runs when the pop-up closes, however that comes about.
+void openItemExchange(int qzid, Callback closed);
 /// Resetting the role's talents, element and name.
 void openResetPage();
 
@@ -112,6 +127,10 @@ void openPetRename(const std::string& pet, Callback changed, Callback leave);
 void openHandBookDetail(int qzid, bool got, bool hideMapButton);
 /// The cut-scene after a won rebirth fight; `reborn` runs once the player has gone through with it.
 void playRebirthFight(Callback reborn);
+/// Buying magatama, or hunting for them on their maps.
+void openMagatamaPage();
+/// Trading pet pieces for pets.
+void openPetPiecesExchange();
 
 // Family and friends.
 
@@ -165,6 +184,10 @@ bool getPageVisible();
 bool getPageFiveStarsVisible();
 void openDefendWar();
 void openChristmas();
+/// The lucky wheel.
+void openLuckyWheel();
+/// Trading pet pieces for pets.
+void openPetPiecesExchange();
 
 }  // namespace routes
 }  // namespace vaxo

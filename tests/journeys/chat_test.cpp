@@ -58,9 +58,7 @@ class OtherClient {
     run("tap", fmt::format(R"("text":"{}")", serverName));
     tap("Btn_Login");
     wait(3);
-    // The offline gains, and then the prompt to sign in.
-    tap("Btn_Confirm");
-    wait(1);
+    // The prompt to sign in. A new role has earned no gains yet.
     run("tap", R"("name":"Btn_Back","in":"giftintro_page")");
     tap("Image_24");
     wait(1);

@@ -74,7 +74,7 @@ TEST_F(GainsBox, ShowsWhateverTheAnswerHas) {
     EXPECT_TRUE(game.has(byText(text))) << text;
   }
 
-  peer.answer("/back", "");
+  peer.answer("/back", R"({"time": 90})");
   enter();
   game.waitFor(kTakeGains);
   EXPECT_EQ(game.textOf("Message_LevelUp_zebtxwd"), "你仍在 75 级,请继续努力");

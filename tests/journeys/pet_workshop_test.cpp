@@ -1,70 +1,26 @@
-#include <fmt/core.h>
-
 #include "app/config/item_ids.h"
-#include "app/controller/game_logic.h"
-#include "app/model/player.h"
-#include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/pet_pen_journey.h"
 
 namespace vaxo {
 namespace {
 
-const std::string kRole = "逐风旅人";
-constexpr int kRabbit = 20001;
 constexpr int kHumanDragon = 20071;
 constexpr int kEvolvedSpecialPet = 20225;
 
-/// A pet's GUID is also its nickname.
-struct Newcomer {
-  std::string name;
-  int qzid = kRabbit;
-  int level = 1;
-  std::string extra = "";
-};
-
-class WorkshopJourney : public Journey {
+class WorkshopJourney : public PetPenJourney {
  protected:
   /// The veteran with these pets alone, none of them in a slot, in the workshop.
   void openWorkshop(const std::vector<Newcomer>& pets, const std::string& fields = "{}") {
-    game = &start({.sample = "veteran"});
-    enterGame(*game);
-    for (const Pet& pet : app->player->pets) patch(R"({"pets": {")" + pet.id + R"(": null}})");
-    patch(R"({"onfightpet1": "", "onfightpet2": "", "onridepet": "",
-              "onpvpfightpet1": "", "onpvpfightpet2": ""})");
-    for (const Newcomer& pet : pets) {
-      patch(fmt::format(
-          R"({{"pets": {{"{0}": {{"guid": "{0}", "nickname": "{0}", "qzid": {1}, "level": {2}{3}}}}}}})",
-          pet.name, pet.qzid, pet.level, pet.extra));
-    }
-    patch(fields);
-    refetch();
-    game->tap(byText("宠物工坊"));
-    settle();
+    enter();
+    stockPen(pets, fields);
+    tapAndSettle(byText("宠物工坊"));
   }
 
-  void patch(const std::string& fields) { game->server().patchRole(kRole, fields); }
-  void refetch() {
-    app->game_logic->refreshRoleData();
-    settle();
-  }
-  void settle() { game->wait(0.3); }
-  void tapAndSettle(const Selector& target) {
-    game->tap(target);
-    settle();
-  }
   void pick(const std::string& slot, const std::string& pet) {
     tapAndSettle(slot);
     tapAndSettle(byText(pet));
   }
-  void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, 120);
-    settle();
-  }
-  bool holds(const std::string& pet) const { return app->player->pets.contains(pet); }
   std::string slotText(const std::string& slot) const { return game->textOf(slot + "_Level"); }
-
-  Driver* game = nullptr;
 };
 
 TEST_F(WorkshopJourney, SplitsPayWithStoneCoinsOrDiamondsAndOfferEachSparePetInTurn) {

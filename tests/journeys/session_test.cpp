@@ -12,13 +12,18 @@ using testing::SizeIs;
 
 const Selector kTakeGains = Selector("Btn_Confirm").in("msg_box_fight");
 
+/// Two minutes away, which earned nothing.
+constexpr auto kSomeGains = R"({"time": 120})";
+
 class Session : public ScriptedSession {
  protected:
-  Session() : ScriptedSession({.client = {.channelLogin = true}}) { peer.answer("/back", "{}"); }
+  Session() : ScriptedSession({.client = {.channelLogin = true}}) {
+    peer.answer("/back", kSomeGains);
+  }
 };
 
 TEST_F(Session, FightsBeginWithTheGainsAnswerWhateverItIs) {
-  for (const char* answer : {"{}", R"({"error": "收益结算失败"})"}) {
+  for (const char* answer : {kSomeGains, R"({"error": "收益结算失败"})"}) {
     peer.answer("/back", answer);
     enter();
     game.wait(0.9);
@@ -71,6 +76,14 @@ TEST_F(Session, GainsBoxIsFollowedByOnePromptForTheRoleAsItWas) {
     EXPECT_EQ(game.shows("你今天还没有签到哦"), c.signIn) << c.fields;
     EXPECT_EQ(game.shows("好康福利时间到啦"), c.timedGift) << c.fields;
   }
+}
+
+TEST_F(Session, AnAbsenceTooShortToPayOpensNoBoxButStillPrompts) {
+  peer.answer("/back", "{}");
+  enter(R"("cansign": 1, "timegift": 0)");
+  game.wait(1.2);
+  EXPECT_FALSE(game.has(kTakeGains));
+  EXPECT_TRUE(game.shows("你今天还没有签到哦"));
 }
 
 TEST_F(Session, ComingBackAsksForGainsOnlyDuringASession) {

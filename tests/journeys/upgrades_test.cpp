@@ -176,6 +176,21 @@ TEST_F(UpgradesJourney, APriceChangedSinceThePreviewIsAskedAgainBeforeAnyBox) {
   EXPECT_TRUE(game->shows(fmt::format("［石币x{}］", game->textOf("Coin_Cost"))));
 }
 
+TEST_F(UpgradesJourney, AnAttemptBeforeThePreviewHasAnsweredOpensNoBox) {
+  openBagPieceDialog("equip_strengthen");
+  game->hold();
+  tap("Btn_LuckPet");
+  tapFirst("pet_bag_item");
+  tap("Btn_Intensify");
+  EXPECT_FALSE(game->has("msg_box"));
+  game->release();
+  settle();
+  EXPECT_FALSE(game->shows("正在连接网络请稍候..."));
+  EXPECT_THAT(game->textOf("Luck_Line"), StartsWith("运气指数:"));
+  tap("Btn_Intensify");
+  EXPECT_TRUE(game->shows(fmt::format("［石币x{}］", game->textOf("Coin_Cost"))));
+}
+
 TEST_F(UpgradesJourney, AShortBalanceLeadsToTheShopAndALostPieceClosesItsDialog) {
   change(R"({"scoin": 10})");
   openBagPieceDialog("equip_strengthen");

@@ -64,7 +64,7 @@ TEST_F(ServerAdventure, ANewcomerWinsBeatsTheFirstBossAndIsLevelTenInAboutTenMin
     EXPECT_NEAR((nowMs - start) / 60'000.0, 9, 2);
     EXPECT_THAT(steps / fights, testing::AllOf(testing::Ge(3), testing::Le(10)));
     EXPECT_GE(role(gamer)["pets"][0]["level"], 9);
-    EXPECT_LT(ask(gamer, "/back")["time"], 10) << "watched fights are not time away";
+    EXPECT_EQ(ask(gamer, "/back"), Json::object()) << "watched fights are not time away";
   }
 }
 
@@ -155,7 +155,14 @@ TEST_F(ServerAdventure, TimeAwayPaysOnceWhatTheClientEstimates) {
   EXPECT_GT(gains["equipsell"], 0);
   EXPECT_EQ(gains["equips"][0], 0) << "the worst pieces are the ones sold";
 
-  EXPECT_EQ(ask(gamer, "/back")["exp"], 0);
+  // Less than a minute away earns nothing, and adds up with the next absence.
+  EXPECT_EQ(ask(gamer, "/back"), Json::object());
+  pass(kSecondsPerHour);
+  ask(gamer, "/back");
+  pass(30);
+  EXPECT_EQ(ask(gamer, "/back"), Json::object());
+  pass(40);
+  EXPECT_EQ(ask(gamer, "/back")["time"], 70);
   pass(5 * kSecondsPerDay);
   EXPECT_EQ(ask(gamer, "/back")["time"], kSecondsPerDay);
 }

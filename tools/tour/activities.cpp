@@ -19,6 +19,8 @@ void tourActivities(Tour& tour) {
 
   Driver& game = tour.start({.sample = "veteran"});
   logInAsGuest(game);
+  // Two minutes' gains, before the prompt to sign in.
+  game.skipTime(120);
   game.waitFor(takeGains);
   game.server().patchRole("逐风旅人", R"({"signtime": 9, "7daycount": 2, "7dayreward": 1})");
   game.tap(takeGains);

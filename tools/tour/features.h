@@ -14,6 +14,8 @@ void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourFamilyLife(Tour& tour);
 void tourFamilyWar(Tour& tour);
+void tourForge(Tour& tour);
+void tourEvents(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -45,6 +47,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"social", tourSocial},
     {"upgrades", tourUpgrades},
     {"workshop", tourWorkshop},
+    {"forge", tourForge},
+    {"events", tourEvents},
     {"family_life", tourFamilyLife},
     {"family_war", tourFamilyWar},
 };

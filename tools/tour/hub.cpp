@@ -1,3 +1,4 @@
+#include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
 #include "tour/features.h"
@@ -28,7 +29,8 @@ void tourHub(Tour& tour) {
   tour.shot("hub");
 
   game.server().patchRole(kRole, R"({"level": 52, "cansign": 0, "activity": "chrismas;transfer"})");
-  game.waitFor(byText("保卫战"), kLongestFight);
+  // The defend war runs on the veteran's server all along, so the level tells when the patch is in.
+  game.waitUntil([] { return app->player->level == 52; }, kLongestFight);
   game.event("background");
   game.skipTime(kEightHours);
   game.event("foreground");

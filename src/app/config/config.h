@@ -33,6 +33,8 @@ inline constexpr int MMRBPETQZID = 20225;
 
 /// The sales channel with an account menu and a rating prompt of its own.
 inline const std::string kOwnChannelId = "500026";
+/// Where the rating entry of the activity hub sends the player.
+inline const std::string CONFIG_GAME_APPLINK = "market://details?id=com.vaxo.idle";
 /// The server on which app stores review the game.
 inline const std::string kReviewServerId = "9990";
 

@@ -167,7 +167,13 @@ void GameLogic::getLeaveGain(Callback done) {
     if (!gains) {
       app->showNotic(gains.error());
     } else if (!tutorialRunsOrIsDue()) {
-      runGuarded([&] { routes::openOfflineGains(*gains, whileAlive(showDailyPrompt)); });
+      // An absence too short to pay is answered with an empty record, and a box of zeros would
+      // only be in the way.
+      const bool nothingEarned = gains->isObject() && gains->size() == 0;
+      runGuarded([&] {
+        if (nothingEarned) return showDailyPrompt();
+        routes::openOfflineGains(*gains, whileAlive(showDailyPrompt));
+      });
     }
     if (done) done();
   };

@@ -16,22 +16,17 @@ std::nullptr_t notYetOpen() {
 
 // Equipment.
 
-void openForge() { notYetOpen(); }
-void openSmelting() { notYetOpen(); }
-void openItemInfo(int) { notYetOpen(); }
-void openItemExchange(int) { notYetOpen(); }
 void openResetPage() { notYetOpen(); }
 
 // Pets and the role's growth.
 
-std::unique_ptr<TabPage> makePetAbilityPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
 std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
-void openPetTraining(const std::vector<std::string>&, int, Callback, Callback) { notYetOpen(); }
-void openPetAbilitySetting(const std::vector<std::string>&, int, Callback) { notYetOpen(); }
 void openPetRename(const std::string&, Callback, Callback) { notYetOpen(); }
 void openHandBookDetail(int, bool, bool) { notYetOpen(); }
 void playRebirthFight(Callback) { notYetOpen(); }
+void openMagatamaPage() { notYetOpen(); }
+void openPetPiecesExchange() { notYetOpen(); }
 
 // Family and friends.
 
@@ -54,11 +49,6 @@ void openVipShop() { notYetOpen(); }
 
 void promptTimedGift() { notYetOpen(); }
 void openVipPage() { notYetOpen(); }
-void openActivityPage(int) { notYetOpen(); }
-void openActivityIntro() { notYetOpen(); }
-bool getPageVisible() { return false; }
-bool getPageFiveStarsVisible() { return false; }
-void openDefendWar() { notYetOpen(); }
-void openChristmas() { notYetOpen(); }
+void openLuckyWheel() { notYetOpen(); }
 
 }  // namespace vaxo::routes

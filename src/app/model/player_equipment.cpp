@@ -31,6 +31,13 @@ Result<Equipment> readForgeOffer(const Json& answer) {
   return offer;
 }
 
+/// An exchange or a sale answers with the list of what the role got; anything else got nothing, so
+/// it must not be told as a success.
+Result<Rewards> readGains(const Json& answer) {
+  if (!answer.isList()) return failure(kRequestFailed);
+  return readRewards(answer);
+}
+
 FormValue protectionWord(Protection protection) {
   if (protection == Protection::kSave) return "save";
   if (protection == Protection::kGold) return "gold";
@@ -199,11 +206,11 @@ void Player::upEquipSuit(const Guid& piece, const std::string& uptype, Reply<Jso
 
 void Player::callExcByName(const ExchangeId& exchange, Reply<Rewards> reply) {
   if (exchange.empty()) return tell(reply, failure("no exc name"));
-  ask("excinv", {{"excid", exchange}}, reading(readRewards, reply));
+  ask("excinv", {{"excid", exchange}}, reading(readGains, reply));
 }
 
 void Player::serverForSellExpiredProps(int qzid, Reply<Rewards> reply) {
-  askSilently("sellexpired", {{"qzid", qzid}}, reading(readRewards, reply));
+  askSilently("sellexpired", {{"qzid", qzid}}, reading(readGains, reply));
 }
 
 void Player::buyBag(BagKind kind, Reply<Json> reply) {

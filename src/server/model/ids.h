@@ -26,6 +26,23 @@ inline constexpr int kGoldenWing = 30209;
 inline constexpr int kSuitMaterials[] = {30321, 30317, 30322, 30320};
 inline constexpr int kHorn = 30308;
 
+// The events' items.
+inline constexpr int kLostStatue = 30211;
+inline constexpr int kChristmasStocking = 30261;
+inline constexpr int kChristmasHat = 30262;
+inline constexpr int kTeleportCharm = 30309;
+inline constexpr int kPetPack = 30311;
+inline constexpr int kIntensifyPack = 30312;
+inline constexpr int kRubyPiece = 30314;
+inline constexpr int kShadowPiece = 30325;
+inline constexpr int kOwlPiece = 30326;
+inline constexpr int kMoonWolfPiece = 30328;
+/// The prizes of the five spending tiers of the singles-day event, and the marks of their claims.
+inline constexpr int kFirstSpendingPrize = 30405;
+inline constexpr int kFirstSpendingMark = 44108;
+/// Held once the boss of the ruins is beaten: the frog king's statue can be fought.
+inline constexpr int kEdenMark = 45208;
+
 /// Ids from here on are marks: held like items, but never shown in the bag.
 inline constexpr int kFirstMark = 40000;
 /// Held while the gift for a beaten map boss waits.

@@ -19,10 +19,12 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addFamilySkillRules);
   VAXO_ADD_RULES(addFamilyWarehouseRules);
   VAXO_ADD_RULES(addFamilyWelfareRules);
+  VAXO_ADD_RULES(addForgeRules);
   VAXO_ADD_RULES(addFriendRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
   VAXO_ADD_RULES(addIdleRules);
+  VAXO_ADD_RULES(addItemExchangeRules);
   VAXO_ADD_RULES(addLadderRules);
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addLuckyCardRules);
@@ -35,6 +37,11 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addShopRules);
   VAXO_ADD_RULES(addUpgradeRules);
   VAXO_ADD_RULES(addSkillTierRules);
+  VAXO_ADD_RULES(addEventRules);
+  VAXO_ADD_RULES(addBenefitRules);
+  VAXO_ADD_RULES(addRevelRules);
+  VAXO_ADD_RULES(addDefendWarRules);
+  VAXO_ADD_RULES(addChristmasRules);
 }
 
 }  // namespace vaxo::server

@@ -6,6 +6,7 @@
 
 #include "server/fight/lineup.h"
 #include "server/model/ids.h"
+#include "server/rules/event_fights.h"
 #include "server/rules/family_welfare.h"
 #include "server/rules/fights.h"
 #include "server/rules/messages.h"
@@ -105,7 +106,7 @@ Json fightKing(Request& request) {
 }
 
 Json battle(Request& request) {
-  require(!request.form.has("activity"), "活动尚未开启");
+  if (request.form.has("activity")) return fightEventBoss(request);
   if (request.form.flag("king")) return fightKing(request);
   const int levelBefore = request.role.level;
   Json answer = request.form.flag("boss") ? fightBoss(request) : fightBeasts(request);

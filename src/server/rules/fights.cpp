@@ -53,6 +53,8 @@ Json fightAnswer(const fight::Outcome& outcome, const fight::Team& enemy, const 
 std::int64_t takeTimeAway(Request& request) {
   auto& presence = request.role.features.of<Presence>();
   const std::int64_t seconds = presence.owed + idleSeconds(request, presence);
+  // Left to add up with what follows.
+  if (seconds < kShortestAbsence) return 0;
   presence = {.busyUntil = std::max(presence.busyUntil, request.now.seconds())};
   return seconds;
 }

@@ -14,7 +14,8 @@ fight::Outcome stageFight(Request& request, const fight::Team& own, const fight:
 /// The answer to a fight request. It lists the rewards only after a win.
 Json fightAnswer(const fight::Outcome& outcome, const fight::Team& enemy, const Rewards& rewards);
 
-/// The seconds since the last call in which the role was not fighting on a screen.
+/// The seconds since the last call in which the role was not fighting on a screen; 0 while they
+/// are less than a minute, which is then left to add up with what follows.
 std::int64_t takeTimeAway(Request& request);
 
 /// The percentage of fights that the role wins on its map, from a sample of them.

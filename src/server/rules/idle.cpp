@@ -46,8 +46,10 @@ Json fightUnwatched(Request& request, std::int64_t seconds) {
           {"level", role.level}};
 }
 
+/// An empty record where the time away was too short to pay.
 Json comeBack(Request& request) {
-  return fightUnwatched(request, std::min(takeTimeAway(request), kLongestPaidAbsence));
+  const std::int64_t seconds = std::min(takeTimeAway(request), kLongestPaidAbsence);
+  return seconds > 0 ? fightUnwatched(request, seconds) : Json::object();
 }
 
 Json fastFight(Request& request) {

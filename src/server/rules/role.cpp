@@ -6,6 +6,7 @@
 #include "server/model/newcomer.h"
 #include "server/model/records.h"
 #include "server/rule_book.h"
+#include "server/rules/events.h"
 #include "server/rules/messages.h"
 
 namespace vaxo::server {
@@ -48,6 +49,7 @@ Json createRole(Visit& visit) {
   role.roleImageId = look;
   chooseElement(role, visit.form);
   equipNewcomer(role, pet, visit);
+  showEvents(role, visit);
   announce(visit, role, {"欢迎 [@@] 带着 [@@] 踏上冒险之旅！", {name, visit.tables.pet(pet).name}});
   return roleRecord(role, visit.tables);
 }

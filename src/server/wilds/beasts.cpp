@@ -88,6 +88,11 @@ fight::Team bossOf(const MapTemplate& map, const Tables& tables) {
               tables);
 }
 
+fight::Team eventBoss(const std::string& name, int species, int level, double power,
+                      const Tables& tables) {
+  return boss(name, species, level, power, tables);
+}
+
 fight::Team spiritKing(int rebirths, const Tables& tables) {
   const King& king = kKings.at(rebirths);
   return boss(king.name, king.species, kFullLevel, king.power, tables);

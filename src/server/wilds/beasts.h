@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "server/core/dice.h"
@@ -17,6 +18,10 @@ fight::Team packOf(const MapTemplate& map, const std::vector<int>& levels, const
 /// A match for a role of the map's recommended power with two pets of its level. Refuses the
 /// request on a map without a boss.
 fight::Team bossOf(const MapTemplate& map, const Tables& tables);
+
+/// A boss of an event: one pet of that kind, as strong as a map boss of that recommended power.
+fight::Team eventBoss(const std::string& name, int species, int level, double power,
+                      const Tables& tables);
 
 /// The spirit king who bars the way to a rebirth, by the rebirths done so far.
 fight::Team spiritKing(int rebirths, const Tables& tables);

@@ -16,6 +16,7 @@ struct Manner {
 };
 constexpr Manner kTold{"error 正在连接网络请稍候...", "error no"};
 constexpr Manner kSilent{"", "error no"};
+constexpr auto kNoGains = "error 请求失败,请检查网络环境";
 constexpr Manner kNoticed{"", "notice no"};
 constexpr Manner kNoticedAndTold{"", "notice no, error no"};
 constexpr Manner kLogged{"", ""};
@@ -109,7 +110,7 @@ const struct {
     {CALL(upEquipSuit("e1", "dark", cb)), "/suitup equipid=e1 uptype=dark", kTold},
     {CALL(serverForEatStone("p1", 30176, 3, cb)), "/eatstone guid=p1 nums=3 qzid=30176", kSilent},
     {CALL(serverForPetExchangeRiding(20002, cb)), "/petexchangeriding qzid=20002", kNoticed},
-    {CALL(serverForSellExpiredProps(30265, cb)), "/sellexpired qzid=30265", kSilent},
+    {CALL(serverForSellExpiredProps(30265, cb)), "/sellexpired qzid=30265", kSilent, kNoGains},
     {CALL(serverForFamilyInfo(cb)), "/familyinfo", kSilent},
     {CALL(serverForFamilyList(cb)), "/familylist", kSilent},
     {CALL(serverForFamilyCreat("虎族", "123", "f", cb)), "/familycreate fairy=f name=虎族 pin=123",
@@ -156,7 +157,8 @@ const struct {
     {CALL(readFriendReq("m1", true, cb)), "/role/friends/acp acp=1 msgid=m1", kSilent},
     {CALL(removeFirend("r2", cb)), "/role/friends/rm frid=r2", kSilent},
     {CALL(shout("你好", cb)), "/role/broadcast text=你好", kSilent},
-    {CALL(callExcByName("DAY_GIFT", cb)), "/excinv excid=DAY_GIFT", kTold},
+    // A record is no list of gains; see AnExchangeThatNamesNoListOfGainsFailed.
+    {CALL(callExcByName("DAY_GIFT", cb)), "/excinv excid=DAY_GIFT", kTold, kNoGains},
 };
 
 /// Serves as a role, a piece and a pet, and holds the pieces that some answers nest.
@@ -267,6 +269,8 @@ TEST_F(PlayerRequestsTest, AnEmptyBodyNeverReachesTheModel) {
       CALL(serverForMMLvUp("p4", cb)),
       CALL(serverForPetRein("p1", "p4", cb)),
       CALL(doHunt(true, cb)),
+      CALL(callExcByName("EXC_30007_2_30003", cb)),
+      CALL(serverForSellExpiredProps(30265, cb)),
   };
   build();
   for (const Call& call : calls) {
@@ -279,6 +283,15 @@ TEST_F(PlayerRequestsTest, AnEmptyBodyNeverReachesTheModel) {
   EXPECT_EQ(player->pets.size(), 4);
   EXPECT_EQ(player->pets.find("p4")->QZID, 20002);
   EXPECT_EQ(player->wornIn(2)->QZID, 10001);
+}
+
+TEST_F(PlayerRequestsTest, AnExchangeThatNamesNoListOfGainsFailed) {
+  for (const char* answer : {R"({"QZID": 30003, "COUNT": 1})", "1", R"("ok")"}) {
+    build().callExcByName("EXC_30007_2_30003", probe);
+    EXPECT_EQ(settleWith(answer), "error 请求失败,请检查网络环境") << answer;
+  }
+  build().callExcByName("EXC_30007_2_30003", probe);
+  EXPECT_EQ(settleWith("[]"), "ok");
 }
 
 TEST_F(PlayerRequestsTest, AnAnswerOutlivesItsModelButNotItsSession) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ui/ccs_con_node.h"
@@ -11,6 +12,10 @@ enum class BenefitStatus {
   kReady,
   /// A reward waits.
   kReward,
+  /// Not yet earned.
+  kUnfinished,
+  /// Taken already.
+  kRewarded,
   /// The row is not listed.
   kFinish,
 };
@@ -31,6 +36,11 @@ struct BenefitRow {
 class ActivityintroItem : public CCSConNode {
  public:
   explicit ActivityintroItem(const BenefitRow& row);
+
+  BenefitStatus status() const { return status_; }
+
+ private:
+  BenefitStatus status_;
 };
 
 }  // namespace vaxo

@@ -8,6 +8,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/activities/calendar_sheet.h"
+#include "app/pages/activities/gain_notices.h"
 #include "app/routes.h"
 #include "app/tools/analyse_module.h"
 #include "app/ui/msg_box.h"
@@ -25,17 +26,6 @@ struct LoadedCalendars {
   bool openLock = false;
   std::map<GiftIntroType, Json> typeCache;
 };
-
-void announceGains(const Rewards& gains) {
-  std::vector<NoticeLine> lines;
-  for (const RewardEntry& gain : gains) {
-    if (const ItemTemplate* info = app->qz.getInfoByQZ(gain.QZID)) {
-      lines.push_back(
-          {fmt::format("你获得了 {} x{}", info->NAME, gain.COUNT), NoticeColor::YELLOW});
-    }
-  }
-  app->showArrNotic(lines);
-}
 
 class GiftIntroPage : public CCSNode {
  public:

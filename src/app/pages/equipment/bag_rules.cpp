@@ -35,12 +35,12 @@ std::vector<Guid> ranked(const Bag<Item>& bag, const auto& listed, const auto& r
   return guids;
 }
 
+}  // namespace
+
 bool isExpired(const Player& player, int qzid) {
   return std::ranges::any_of(split(player.expiredItem, ";"),
                              [qzid](const std::string& id) { return parseNumber(id) == qzid; });
 }
-
-}  // namespace
 
 std::vector<Guid> listBagPieces(const Player& player) {
   return ranked(

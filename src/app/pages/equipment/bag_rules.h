@@ -15,6 +15,8 @@ std::vector<Guid> listBagPieces(const Player& player);
 /// The items on show: the activity points first, then from the highest template id down.
 std::vector<Guid> listBagItems(const Player& player);
 
+/// Whether the item is one of the role's expired event items, which are sold for activity points.
+bool isExpired(const Player& player, int qzid);
 /// Whether a tap on the item offers an exchange rather than its description.
 bool isExchangeable(const Player& player, int qzid);
 

@@ -73,7 +73,11 @@ class EquipGodLevelUp final : public PieceUpgradeDialog {
     previewing_ = true;
     const auto answered = whileAlive([this, asked = current->glevel](const Result<Json>& answer) {
       previewing_ = false;
-      if (!isClosed()) showPreview(asked, answer);
+      if (isClosed()) return;
+      // The piece changed while this was previewed.
+      const Equipment* now = piece();
+      if (now && now->glevel != asked && now->glevel < kHighestGodLevel) return askPreview();
+      showPreview(asked, answer);
     });
     app->player->getEquipStr(pieceGuid(), {}, true, true, Protection::kNone, answered);
   }

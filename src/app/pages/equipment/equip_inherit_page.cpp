@@ -139,8 +139,11 @@ class EquipInherit final : public PieceUpgradeDialog {
     const auto answered = whileAlive([this, asked](const Result<Json>& answer) {
       previewing_ = false;
       if (isClosed()) return;
-      // Another target was picked while this one was previewed.
-      if (asked.target != target_) return previewCost();
+      // Another target was picked, or the source changed, while this was previewed.
+      const Equipment* source = piece();
+      if (asked.target != target_ || (source && !asked.describes(*source, target_))) {
+        return previewCost();
+      }
       showPreview(asked, answer);
     });
     app->player->getEquipInherit(pieceGuid(), target_, kind_.god, true, answered);

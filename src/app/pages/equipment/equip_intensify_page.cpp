@@ -123,8 +123,11 @@ class EquipIntensify final : public PieceUpgradeDialog {
     const auto answered = whileAlive([this, asked](const Result<Json>& answer) {
       previewing_ = false;
       if (isClosed()) return;
-      // Another pet was picked while this one was previewed.
-      if (asked.luckPet != luckPet_) return _rfPreviewData();
+      // Another pet was picked, or the piece changed, while this was previewed.
+      const Equipment* now = piece();
+      if (asked.luckPet != luckPet_ || (now && now->strengthlevel != asked.strengthlevel)) {
+        return _rfPreviewData();
+      }
       showPreview(asked, answer);
     });
     app->player->getEquipStr(pieceGuid(), luckPet_, false, true, Protection::kNone, answered);

@@ -79,8 +79,13 @@ std::string itemIntro(int qzid) {
   if (const RidingPetRow* permit = app->qz.getRindingInfoByQz(qzid)) {
     return name + "，使用后可获得" + app->qz.getNameByQZ(permit->PETQZID) + "骑乘资格";
   }
+  return describedUse(qzid).value_or("这只是个" + name);
+}
+
+std::optional<std::string> describedUse(int qzid) {
   const Intro* intro = std::ranges::find(PROPBAG_USE_PLACE, qzid, &Intro::qzid);
-  return intro == std::end(PROPBAG_USE_PLACE) ? "这只是个" + name : intro->text;
+  if (intro == std::end(PROPBAG_USE_PLACE)) return std::nullopt;
+  return intro->text;
 }
 
 }  // namespace vaxo
