@@ -20,6 +20,12 @@ local stamp(tone, words) = svg.document(72, 72, [
   svg.place(36, 37, svg.text(words, 0, 0, 24), rotate=-12),
 ]);
 
+local manor(tone, glyph) = svg.document(68, 68, [
+  shapes.face(tone),
+  svg.circle(34, 34, 31, 'url(#face)', inked),
+  svg.shadowed(svg.outlined(svg.emoji(glyph, 34, 35, 40))),
+]);
+
 local emptySlot = svg.document(96, 96, [
   svg.rect(3, 3, 90, 90, '#2a2018', 18, svg.stroke('#8a6a48', 3) + { 'stroke-dasharray': '10 6' }),
   svg.group(svg.emoji('🐾', 48, 48, 52), { opacity: 0.35 }),
@@ -38,4 +44,9 @@ shapes.inUiFolder({
   'family/guard_mark': shapes.badge(72, 30, 'purple', '守护兽', 18),
   'family/funds': svg.document(40, 40, [svg.shadowed(svg.outlined(svg.emoji('💰', 20, 20, 34)))]),
   ICON_Family_NoPet: emptySlot,
+  'family/manor_none': manor('grey', '🏰'),
+  'family/manor_wind': manor('teal', '🌪️'),
+  'family/manor_fire': manor('red', '🔥'),
+  'family/manor_ocean': manor('blue', '🌊'),
+  'family/manor_earth': manor('green', '⛰️'),
 })

@@ -16,6 +16,7 @@ void tourFamilyLife(Tour& tour);
 void tourFamilyWar(Tour& tour);
 void tourForge(Tour& tour);
 void tourEvents(Tour& tour);
+void tourFriendsAndMail(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -51,6 +52,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"events", tourEvents},
     {"family_life", tourFamilyLife},
     {"family_war", tourFamilyWar},
+    {"friends", tourFriendsAndMail},
 };
 
 }  // namespace vaxo

@@ -26,5 +26,6 @@ ui.page(background=null, padding=[290, 8, 8, 8], children=[
     row(1),
     row(2),
     row(3),
+    ui.spacer(),
   ]),
 ])

@@ -31,13 +31,6 @@ void openPetPiecesExchange() { notYetOpen(); }
 // Family and friends.
 
 void openFamilyShop() { notYetOpen(); }
-void openFamilyManors() { notYetOpen(); }
-void openFamilyFights() { notYetOpen(); }
-void openMailbox() { notYetOpen(); }
-void openFriends(const Json&, Callback closed) {
-  notYetOpen();
-  closed();
-}
 
 // Shops and draws.
 

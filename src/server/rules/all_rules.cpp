@@ -14,6 +14,9 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addCalendarRules);
   VAXO_ADD_RULES(addChatRules);
   VAXO_ADD_RULES(addFamilyRules);
+  VAXO_ADD_RULES(addFamilyFightRules);
+  VAXO_ADD_RULES(addFamilyLineupRules);
+  VAXO_ADD_RULES(addFamilyManorRules);
   VAXO_ADD_RULES(addFamilyMemberRules);
   VAXO_ADD_RULES(addFamilyRankingRules);
   VAXO_ADD_RULES(addFamilySkillRules);
@@ -29,6 +32,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addLuckyCardRules);
   VAXO_ADD_RULES(addMailRules);
+  VAXO_ADD_RULES(addMailboxRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
   VAXO_ADD_RULES(addPetFeedingRules);

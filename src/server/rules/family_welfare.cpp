@@ -11,6 +11,7 @@
 #include "server/model/family.h"
 #include "server/model/ids.h"
 #include "server/model/rewards.h"
+#include "server/rules/family_access.h"
 #include "server/rules/family_store.h"
 
 namespace vaxo::server {
@@ -73,9 +74,9 @@ Rewards welfareReward(int mapId, const Role& role) {
 }
 
 Json claimWelfare(Request& request) {
+  const FamilySeat seat = requireFamilyRank(request);
+  require(seat.family.manor != kNoManor, "只有四大家族才能进入噢");
   Role& role = request.role;
-  require(!role.fid.empty(), "你还没有加入家族哦!");
-  require(holdsManor(request, role), "只有四大家族才能进入噢");
   const auto index = welfareIndex(request.form.integer("mapid"));
   require(index.has_value(), kBadRequest);
 

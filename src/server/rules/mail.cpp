@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "server/model/ids.h"
 #include "server/store/sql.h"
 
 namespace vaxo::server {
@@ -21,6 +22,9 @@ constexpr auto kSchema = R"(
     details TEXT NOT NULL);
   CREATE INDEX IF NOT EXISTS mails_by_owner ON mails (owner, tab, id);
 )";
+
+constexpr std::int64_t kWelcomeDiamonds = 100;
+constexpr std::int64_t kWelcomeCoins = 5000;
 
 struct KindName {
   MailKind kind;
@@ -44,13 +48,6 @@ const KindName& entryOf(MailKind kind) {
   refuse(kBadRequest);
 }
 
-MailKind kindNamed(const std::string& type) {
-  for (const KindName& entry : kKinds) {
-    if (entry.type == type) return entry.kind;
-  }
-  refuse(kBadRequest);
-}
-
 /// The role field that the client compares with the time it last looked at the tab.
 std::int64_t& newestOf(Role& role, MailTab tab) {
   switch (tab) {
@@ -69,7 +66,7 @@ std::int64_t& newestOf(Role& role, MailTab tab) {
 Mail mailOf(SQLite::Statement& rows) {
   return {rows.getColumn(0).getInt64(),
           rows.getColumn(1).getInt64(),
-          kindNamed(rows.getColumn(2).getString()),
+          mailKindNamed(rows.getColumn(2).getString()),
           {rows.getColumn(3).getInt64()},
           rows.getColumn(4).getInt64(),
           Json::parse(rows.getColumn(5).getString())};
@@ -78,6 +75,13 @@ Mail mailOf(SQLite::Statement& rows) {
 }  // namespace
 
 MailTab tabOf(MailKind kind) { return entryOf(kind).tab; }
+
+MailKind mailKindNamed(const std::string& type) {
+  for (const KindName& entry : kKinds) {
+    if (entry.type == type) return entry.kind;
+  }
+  refuse(kBadRequest);
+}
 const char* typeOf(MailKind kind) { return entryOf(kind).type; }
 
 MailId postMail(Call& call, RoleId owner, MailKind kind, RoleId from, Json details) {
@@ -114,6 +118,11 @@ MailId postText(Call& call, RoleId to, const std::string& text) {
 
 MailId postFamilyNotice(Call& call, RoleId to, const std::string& text) {
   return postMail(call, to, MailKind::kFamilyNotice, 0, {{"text", text}});
+}
+
+void welcomeNewcomer(Call& call, RoleId role) {
+  postText(call, role, "欢迎来到海岛！宠物会陪你自动战斗，离开时也有收益，记得常回来看看。");
+  postGift(call, role, {{item::kDiamonds, kWelcomeDiamonds}, {item::kStoneCoins, kWelcomeCoins}});
 }
 
 Mail ownMail(const Call& call, RoleId owner, MailId id) {

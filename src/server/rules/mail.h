@@ -19,6 +19,8 @@ enum class MailKind { kArenaDefeat, kFriendRequest, kFamilyRequest, kGift, kText
 MailTab tabOf(MailKind kind);
 /// The client's name of the kind: "pvp", "friend", "familyreq", "gift", "text", "familynotic".
 const char* typeOf(MailKind kind);
+/// Refuses a name that is none of those.
+MailKind mailKindNamed(const std::string& type);
 
 using MailId = std::int64_t;
 
@@ -49,6 +51,9 @@ MailId postFamilyRequest(Call& call, RoleId to, RoleId applicant, const std::str
 MailId postGift(Call& call, RoleId to, const Rewards& gifts);
 MailId postText(Call& call, RoleId to, const std::string& text);
 MailId postFamilyNotice(Call& call, RoleId to, const std::string& text);
+
+/// The letter and gift that greet a new role.
+void welcomeNewcomer(Call& call, RoleId role);
 
 // Reading and answering.
 
