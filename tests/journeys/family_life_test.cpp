@@ -2,6 +2,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/family/family_state.h"
+#include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "support/journey.h"
 
@@ -108,6 +109,31 @@ TEST_F(FamilyLife, ARoleBrowsesTheFamiliesAndIsTakenInByAComputerRunOne) {
   showTab();
   game.waitFor("Panel_HaveFamily");
   EXPECT_EQ(game.textOf("Family_Name"), "新芽之家");
+}
+
+TEST_F(FamilyLife, AnApplicationReachesTheLeadersMailboxAndIsAccepted) {
+  leadFamilyOne();
+  Neighbour applicant(game, "求学者");
+  game.server().patchRole("求学者", R"({"fid":""})");
+  applicant.applyToFamily("1");
+
+  game.tap(kHubTab);
+  game.tap("Btn_Mail");
+  game.wait(0.3);
+  game.tap("Btn_Family");
+  game.wait(0.3);
+  EXPECT_TRUE(game.shows("求学者"));
+  game.tap(Selector("Btn_Avenge").in("Mes_01"));
+  game.wait(0.3);
+  EXPECT_TRUE(game.shows("【求学者】成为你的家族一员啦"));
+  game.tap(Selector("Btn_Back").in("mailbox_page"));
+
+  game.tap("Btn_Guild");
+  game.wait(0.3);
+  game.tap("Btn_Members");
+  game.waitFor("Member_Name");
+  game.tap("Btn_NextPage");
+  EXPECT_TRUE(game.has(byText("求学者")));
 }
 
 TEST_F(FamilyLife, TheLeaderPromotesDemotesAndExpelsAcrossPages) {
