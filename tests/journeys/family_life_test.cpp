@@ -174,14 +174,16 @@ TEST_F(FamilyLife, TheLeaderWritesTheNoticeAndTheJoinMinimum) {
   game.tap("Btn_FamilyNotice");
   game.type("Input_Text", std::string(31, 'a'));
   expectNotice("Btn_Confirm", "家族公告不能超过30字");
-  game.type("Input_Text", "今晚八点守庄园");
+  // Markup in a notice is only text, wherever it is shown.
+  const std::string notice = "<b>[#f00]今晚八点守庄园</b>";
+  game.type("Input_Text", notice);
   game.tap("Btn_Confirm");
   confirm();
   EXPECT_TRUE(game.shows("修改公告成功"));
-  EXPECT_EQ(game.textOf("Notice_Text"), "今晚八点守庄园");
+  EXPECT_EQ(game.textOf("Notice_Text"), notice);
   game.tap(Selector("Btn_Back").in("family_notice_settingpage"));
   game.wait(0.3);
-  EXPECT_EQ(game.textOf("Family_Notice"), "今晚八点守庄园");
+  EXPECT_EQ(game.textOf("Family_Notice"), notice);
 
   game.tap("Btn_Members");
   game.waitFor("Member_Name");
