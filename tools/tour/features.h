@@ -12,9 +12,10 @@ void tourActivities(Tour& tour);
 void tourArena(Tour& tour);
 void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
-void tourFamilyWar(Tour& tour);
 void tourForge(Tour& tour);
 void tourEvents(Tour& tour);
+void tourFamilyWar(Tour& tour);
+void tourFriendsAndMail(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -38,9 +39,9 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"battle", tourBattle},         {"map", tourMap},
     {"equipment", tourEquipment},   {"arena", tourArena},
     {"shops", tourShops},           {"social", tourSocial},
-    {"family_war", tourFamilyWar},  {"upgrades", tourUpgrades},
-    {"workshop", tourWorkshop},     {"forge", tourForge},
-    {"events", tourEvents},
+    {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
+    {"forge", tourForge},           {"events", tourEvents},
+    {"family_war", tourFamilyWar},  {"friends", tourFriendsAndMail},
 };
 
 }  // namespace vaxo

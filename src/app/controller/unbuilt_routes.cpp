@@ -39,11 +39,6 @@ void openFamilyRanks() { notYetOpen(); }
 void openFamilyShop() { notYetOpen(); }
 void openFamilySkills() { notYetOpen(); }
 void openFamilyGuard() { notYetOpen(); }
-void openMailbox() { notYetOpen(); }
-void openFriends(const Json&, Callback closed) {
-  notYetOpen();
-  closed();
-}
 
 // Shops and draws.
 
