@@ -4,7 +4,6 @@
 
 #include "app/config/text_helpers.h"
 #include "app/model/player.h"
-#include "engine/core/clock.h"
 
 namespace vaxo {
 
@@ -29,17 +28,6 @@ bool defendWarIsOver(const Player& player) {
 std::string defendRankText(int bonus) {
   constexpr int kBeyondShown = 1000;
   return bonus > 0 && bonus < kBeyondShown ? fmt::format("第{}", bonus) : "百名开外";
-}
-
-std::int64_t _getDisTime(std::int64_t time, int claims) {
-  const std::tm local = localTime(time);
-  const int hour = local.tm_hour;
-  if (claims == 0 || (hour >= 20 && claims < 5) || (hour >= 16 && claims < 4) ||
-      (hour >= 12 && claims < 3) || (hour >= 9 && claims < 2)) {
-    return 0;
-  }
-  const int target = hour < 9 ? 8 : hour < 12 ? 11 : hour < 16 ? 15 : hour < 20 ? 19 : 32;
-  return (target - hour) * 3600 + (59 - local.tm_min) * 60 + (59 - local.tm_sec);
 }
 
 }  // namespace vaxo

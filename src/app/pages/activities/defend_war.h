@@ -33,8 +33,4 @@ bool defendWarIsOver(const Player& player);
 /// "第12", or "百名开外" for no rank or one from 1000 on.
 std::string defendRankText(int bonus);
 
-/// Seconds until the next daily charm may be claimed, at the hours 9, 12, 16 and 20; 0 when one
-/// may be claimed now.
-std::int64_t _getDisTime(std::int64_t time, int claims);
-
 }  // namespace vaxo

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/config/gift_hours.h"
 #include "app/config/item_ids.h"
 #include "app/config/page_info.h"
 #include "app/config/pictures.h"
@@ -89,7 +90,7 @@ class ActivityDefendWarPage : public CCSNode {
  private:
   void updateScheduler() {
     countdown_.cancel();
-    left_ = _getDisTime(Clock::current().now(), activityInfo.picked);
+    left_ = getDisTime(Clock::current().now(), activityInfo.picked);
     if (left_ == 0) return timeLabel_.setText("领取传送符");
     timeLabel_.setText(timeFormatBySec(left_));
     countdown_ = every(1, [this] {

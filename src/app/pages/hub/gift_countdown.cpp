@@ -6,14 +6,6 @@
 namespace vaxo {
 namespace {
 
-struct GiftSlot {
-  int hour;
-  /// The claim count once this slot's gift is taken.
-  int claimValue;
-};
-
-constexpr GiftSlot kGiftSlots[] = {{9, 2}, {12, 3}, {16, 4}, {20, 5}};
-
 constexpr float kFontSize = 25;
 constexpr float kOutline = 2;
 /// From the gift button's position to the middle of the box that the text is right-aligned in.
@@ -21,19 +13,6 @@ constexpr Vec2 kBoxOffset{-20, 16};
 constexpr float kBoxWidth = 100;
 
 }  // namespace
-
-int getDisTime(std::int64_t time, int gifttime) {
-  if (gifttime == 0) return 0;
-  const std::tm now = localTime(time);
-  const auto until = [&now](int hour) {
-    return (hour - now.tm_hour) * 3600 - now.tm_min * 60 - now.tm_sec - 1;
-  };
-  for (const GiftSlot& slot : kGiftSlots) {
-    if (now.tm_hour < slot.hour) return until(slot.hour);
-    if (gifttime < slot.claimValue) return 0;
-  }
-  return until(24 + kGiftSlots[0].hour);
-}
 
 GiftCountdown::GiftCountdown(const Node& giftButton, Node& dot)
     : Label("00:00:00", {.size = kFontSize}), dot_(dot) {

@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
+#include "app/config/gift_hours.h"
 #include "engine/scene/label.h"
 
 namespace vaxo {
-
-/// The seconds from `time` until the next timed gift; 0 when one is due. `gifttime` is the role's
-/// claim count.
-int getDisTime(std::int64_t time, int gifttime);
 
 /// Counts down to the next timed gift beside the gift button, and then lights that button's dot.
 class GiftCountdown : public Label {
