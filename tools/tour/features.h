@@ -24,6 +24,7 @@ void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 void tourUpgrades(Tour& tour);
 void tourWorkshop(Tour& tour);
+void tourWelfare(Tour& tour);
 
 struct TourFeature {
   std::string_view name;
@@ -39,6 +40,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"shops", tourShops},           {"social", tourSocial},
     {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
     {"forge", tourForge},           {"events", tourEvents},
+    {"welfare", tourWelfare},
 };
 
 }  // namespace vaxo

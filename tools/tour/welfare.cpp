@@ -1,0 +1,54 @@
+#include "app/controller/game_logic.h"
+#include "app/model/player.h"
+#include "app/my_app.h"
+#include "driver/roads.h"
+#include "tour/features.h"
+#include "tour/tour.h"
+
+namespace vaxo {
+namespace {
+
+void patchRole(Driver& game, const std::string& patch) {
+  game.server().patchRole(app->player->name, patch);
+  app->game_logic->refreshRoleData();
+  game.wait(0.3);
+}
+
+void shotWhenQuiet(Tour& tour, Driver& game, const std::string& name) {
+  game.wait(0.3);
+  game.waitUntil([&] { return !game.shows("你获得") && !game.shows("领取成功"); });
+  tour.shot(name);
+}
+
+}  // namespace
+
+/// The welfare page's two tabs and the timed gift that one of its rows opens.
+void tourWelfare(Tour& tour) {
+  Driver& game = tour.start({.sample = "veteran"});
+  enterGame(game);
+  game.server().grant(app->player->name, 60001, 1);
+  patchRole(game, R"({"timegift": 1, "dt1c": 1, "cansign": 0})");
+
+  game.tap("Btn_Gift");
+  game.waitFor("gift_page");
+  shotWhenQuiet(tour, game, "welfare_daily");
+  game.tap("Btn_Adventure");
+  shotWhenQuiet(tour, game, "welfare_adventure");
+  game.tap(Selector("Btn_Back").in("gift_page"));
+
+  // The timed gift's row comes first once the day's diamonds are taken.
+  patchRole(game, R"({"daygift": 0, "weekgift": 0, "7daycount": 7})");
+  game.tap("Btn_Gift");
+  game.waitFor("gift_page");
+
+  for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
+    if (!info.text->starts_with("好康福利送不停")) continue;
+    game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
+    break;
+  }
+  game.waitFor("dailytimegift_page");
+  game.wait(1.5);
+  shotWhenQuiet(tour, game, "timed_gift");
+}
+
+}  // namespace vaxo
