@@ -22,7 +22,7 @@ void shotWhenQuiet(Tour& tour, Driver& game, const std::string& name) {
 
 }  // namespace
 
-/// The welfare page's two tabs and the timed gift that one of its rows opens.
+/// The welfare page's two tabs, the timed gift that one of its rows opens, and the VIP page.
 void tourWelfare(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
   enterGame(game);
@@ -49,6 +49,17 @@ void tourWelfare(Tour& tour) {
   game.waitFor("dailytimegift_page");
   game.wait(1.5);
   shotWhenQuiet(tour, game, "timed_gift");
+  game.tap(Selector("Btn_Back").in("dailytimegift_page"));
+  game.tap(Selector("Btn_Back").in("gift_page"));
+
+  patchRole(game, R"({"vipreward": 1, "recharge": 1200})");
+  game.tap("Btn_VIP");
+  game.waitFor("vip_page");
+  shotWhenQuiet(tour, game, "vip_reward");
+  game.tap("Btn_Privilege");
+  game.tap("Btn_Prev");
+  shotWhenQuiet(tour, game, "vip_privileges");
+  game.tap(Selector("Btn_Back").in("vip_page"));
 }
 
 }  // namespace vaxo

@@ -57,7 +57,6 @@ void openVipShop() { notYetOpen(); }
 
 // Activities and gifts.
 
-void openVipPage() { notYetOpen(); }
 void openLuckyWheel() { notYetOpen(); }
 
 }  // namespace vaxo::routes

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/model/model_fixture.h"
+#include "app/pages/activities/vip_levels.h"
 
 namespace vaxo {
 namespace {
@@ -70,6 +71,23 @@ TEST(WelfareRows, BossGiftsGrowthTasksAndGiftCodes) {
   EXPECT_FALSE(isGiftCodeLength("abc12"));
   EXPECT_FALSE(isGiftCodeLength("abc1234"));
   EXPECT_EQ(giftCodeToSend("lucky8"), "LUCKY8");
+}
+
+TEST(VipLevels, TheTextsOfEachLevelFollowItsTable) {
+  EXPECT_EQ(PRIVILEGE(1),
+            " 挂机经验+5%- 挂机金钱+5%- 来吉VIP抽卡 1次/日- 快速战斗 6次/日- 锻造刷新 20次/日-"
+            " 竞技场保护 3次/日- 商城刷新 6次/日- 背包拓展 上限30格- 兽栏拓展 上限20格");
+  EXPECT_EQ(
+      PRIVILEGE(15),
+      " 挂机经验+50%- 挂机金钱+50%- 骑宠属性+20%- 来吉VIP抽卡15次/日- 快速战斗 无限制-"
+      " 锻造刷新 无限制- 竞技场保护 无限制- 商城刷新 无限制- 背包拓展 无上限- 兽栏拓展 无上限-"
+      " 解除加入家族最低50级限制- 解除每日贡献最低1500钻石限制");
+  EXPECT_EQ(VIPGET(1),
+            " [炎之圣石] x 1个- [火种] x 100个- [石币] x 10000个- [钻石] x 50颗- [强化灵石] x 1颗");
+  EXPECT_EQ(vipLines(" a- b"), " a\n b");
+  EXPECT_EQ(vipPercent(50, 100), 50);
+  EXPECT_EQ(vipPercent(100, 100), 100);
+  EXPECT_EQ(vipPercent(-1, 100), 100);
 }
 
 }  // namespace
