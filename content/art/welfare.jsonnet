@@ -49,4 +49,7 @@ shapes.inUiFolder({
   'activities/boon_tasks': boon('green', '📜'),
   'activities/boon_quick': boon('gold', '⚡'),
   'activities/boon_pets': boon('red', '💖'),
+  ICON_LuckEnergy: boon('purple', '🍀'),
+  ICON_Player_Popularity: boon('gold', '🏅'),
+  ICON_Family_Member_Score: boon('teal', '🏰'),
 })

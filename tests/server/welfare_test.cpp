@@ -1,4 +1,5 @@
 #include "server/model/ids.h"
+#include "server/residents/resident_families.h"
 #include "server/server_fixture.h"
 
 namespace vaxo::server {
@@ -74,6 +75,20 @@ TEST_F(Welfare, AGiftCodeIsGoodOnceForEachRoleAndOnlyForItsOwnAccount) {
   stolen = fields;
   stolen["cdk"] = "NOSUCH";
   EXPECT_EQ(post("/cdk/exc", stolen)["error"], "礼包码无效");
+}
+
+TEST_F(Welfare, TheFamilyShopIsForMembersAndItsMemberLevelSetsTheDailyBuys) {
+  const Gamer gamer = newGamer("族人");
+  expectRefused(gamer, {{"/shoptypelist", {{"stype", "family"}}, "你还没有加入家族"},
+                        {"/excinv", {{"excid", "FAMILYSHOP_1"}}, "你还没有加入家族"},
+                        {"/shoptypelist", {{"stype", "other"}}, "没有这个商城"}});
+  patch(gamer, {{"fid", residentFamilies().front().fid}, {"vip", 0}});
+  const Json shop = ask(gamer, "/shoptypelist", {{"stype", "family"}});
+  EXPECT_EQ(shop["family"]["memberlv"], 1);
+  EXPECT_EQ(shop["family"]["shopbuy"], 1);
+  expectRefused(gamer, {{"/excinv", {{"excid", "FAMILYSHOP_2"}}, "族员等级不足"},
+                        {"/excinv", {{"excid", "FAMILYSHOP_1"}}, ""},
+                        {"/excinv", {{"excid", "VIPSHOP_1"}}, "VIP等级不足"}});
 }
 
 }  // namespace

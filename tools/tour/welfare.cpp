@@ -22,7 +22,8 @@ void shotWhenQuiet(Tour& tour, Driver& game, const std::string& name) {
 
 }  // namespace
 
-/// The welfare page's two tabs, the timed gift that one of its rows opens, and the VIP page.
+/// The welfare page's two tabs, the timed gift that one of its rows opens, the VIP page and the
+/// currency shops.
 void tourWelfare(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
   enterGame(game);
@@ -60,6 +61,20 @@ void tourWelfare(Tour& tour) {
   game.tap("Btn_Prev");
   shotWhenQuiet(tour, game, "vip_privileges");
   game.tap(Selector("Btn_Back").in("vip_page"));
+
+  app->game_logic->ShowPage(TabId::shop_page);
+  game.wait(0.5);
+  game.tap("Btn_VipShop");
+  game.waitFor("Panel_Goods_1");
+  shotWhenQuiet(tour, game, "vip_shop");
+  game.tap(Selector("Btn_Back").in("popularity_lucky_page"));
+
+  app->game_logic->ShowPage(TabId::pvp_page);
+  game.wait(0.5);
+  game.tap("Btn_Popularity_Store");
+  game.waitFor("Panel_Goods_1");
+  shotWhenQuiet(tour, game, "honour_shop");
+  game.tap(Selector("Btn_Back").in("popularity_lucky_page"));
 }
 
 }  // namespace vaxo

@@ -139,6 +139,7 @@ constexpr std::pair<std::string_view, std::string_view> kHelpTexts[] = {
      "在竞技场挑战并保持排名可以获得声望，\n"
      "排名越高，每日获得的声望越多。\n"
      "声望可以在这里兑换珍稀道具。"},
+    {"familyshop", "快来商城购物吧！"},
 };
 // clang-format on
 

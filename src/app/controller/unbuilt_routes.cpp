@@ -36,7 +36,6 @@ void openFamilyFairy(Callback) { notYetOpen(); }
 void openFamilyNotice(Callback) { notYetOpen(); }
 void openFamilyMembers(Callback) { notYetOpen(); }
 void openFamilyRanks() { notYetOpen(); }
-void openFamilyShop() { notYetOpen(); }
 void openFamilyManors() { notYetOpen(); }
 void openFamilyFights() { notYetOpen(); }
 void openFamilySkills() { notYetOpen(); }
@@ -48,12 +47,6 @@ void openFriends(const Json&, Callback closed) {
   notYetOpen();
   closed();
 }
-
-// Shops and draws.
-
-void openHonorShop() { notYetOpen(); }
-void openLuckyShop() { notYetOpen(); }
-void openVipShop() { notYetOpen(); }
 
 // Activities and gifts.
 
