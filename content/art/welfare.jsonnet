@@ -22,6 +22,31 @@ local boon(tone, glyph) = svg.document(64, 64, [
   emoji(glyph, 32, 33, 40),
 ]);
 
+// The wheel, 440 points across: twelve wedges, the first centred at the top, the others clockwise.
+local wheelCentre = 220;
+local rad(degrees) = degrees * 3.14159265358979 / 180;
+local onRim(degrees, radius) = [wheelCentre + radius * std.sin(rad(degrees)), wheelCentre - radius * std.cos(rad(degrees))];
+local wedge(i, fill) =
+  local from = onRim(30 * i - 15, 200);
+  local to = onRim(30 * i + 15, 200);
+  svg.path('M220 220L%f %fA200 200 0 0 1 %f %fZ' % [from[0], from[1], to[0], to[1]], fill, svg.stroke(colors.trim, 2));
+
+local wheel = svg.document(440, 440, [
+  svg.circle(220, 220, 216, colors.woodDark, svg.stroke(colors.trim, 6)),
+  [wedge(i, ['#fff3c9', '#ffd9a0', '#ffe4ef'][i % 3]) for i in std.range(0, 11)],
+  svg.circle(220, 220, 56, colors.wood, svg.stroke(colors.trim, 4)),
+]);
+
+local lights = svg.document(440, 440, [
+  [svg.circle(onRim(15 + 30 * i, 208)[0], onRim(15 + 30 * i, 208)[1], 7, '#fff6b0', svg.stroke(colors.goldDark, 2)) for i in std.range(0, 11)],
+]);
+
+local pointer = svg.document(440, 440, [
+  svg.path('M220 70L246 190H194Z', shapes.tones.red[1], svg.stroke(colors.ink, 3)),
+  svg.circle(220, 220, 44, shapes.tones.red[1], svg.stroke(colors.ink, 3)),
+  svg.circle(220, 220, 26, colors.gold, svg.stroke(colors.ink, 2)),
+]);
+
 local sparkles(points) = [pen.sparkle(p[0], p[1], p[2]) for p in points];
 
 shapes.inUiFolder({
@@ -50,6 +75,9 @@ shapes.inUiFolder({
   'activities/boon_quick': boon('gold', '⚡'),
   'activities/boon_pets': boon('red', '💖'),
   ICON_LuckEnergy: boon('purple', '🍀'),
+  'activities/wheel': wheel,
+  'activities/wheel_lights': lights,
+  'activities/wheel_pointer': pointer,
   ICON_Player_Popularity: boon('gold', '🏅'),
   ICON_Family_Member_Score: boon('teal', '🏰'),
 })

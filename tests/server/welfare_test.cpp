@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/model/ids.h"
 #include "server/residents/resident_families.h"
 #include "server/server_fixture.h"
@@ -89,6 +91,30 @@ TEST_F(Welfare, TheFamilyShopIsForMembersAndItsMemberLevelSetsTheDailyBuys) {
   expectRefused(gamer, {{"/excinv", {{"excid", "FAMILYSHOP_2"}}, "族员等级不足"},
                         {"/excinv", {{"excid", "FAMILYSHOP_1"}}, ""},
                         {"/excinv", {{"excid", "VIPSHOP_1"}}, "VIP等级不足"}});
+}
+
+TEST_F(Welfare, TheWheelGivesItsFreeDrawsByTheHourAndOtherwiseTakesTickets) {
+  // Noon: the free draws of midnight, nine and twelve o'clock.
+  const Gamer gamer = newGamer("转盘手");
+  const Json wheel = ask(gamer, "/lukrou", {{"cache", 1}});
+  ASSERT_EQ(wheel["reward"].size(), 12u);
+  ASSERT_EQ(wheel["store"].size(), 6u);
+  for (int draw = 0; draw < 3; ++draw) {
+    const Json prizes = ask(gamer, "/lukrou");
+    EXPECT_NE(std::ranges::find(wheel["reward"],
+                                Json{{"qzid", prizes[0]["QZID"]}, {"count", prizes[0]["COUNT"]}}),
+              wheel["reward"].end());
+  }
+  expectRefused(gamer, {{"/lukrou", {}, "银蛋不足"}, {"/lukrou", {{"time", 8}}, "银蛋不足"}});
+  EXPECT_EQ(role(gamer)["lukrou"], 3);
+
+  patch(gamer, {{"dcoin", 2280}});
+  ask(gamer, "/excinv", {{"excid", "BUY_SLIVER_EGG_8"}});
+  EXPECT_EQ(ask(gamer, "/lukrou", {{"time", 8}}).size(), 9u);
+  EXPECT_EQ(countOf(gamer, 30208), 11);
+  ask(gamer, "/excinv", {{"excid", "LUCKY_STORE_3"}});
+  EXPECT_EQ(countOf(gamer, 30208), 1);
+  expectRefused(gamer, {{"/excinv", {{"excid", "LUCKY_STORE_1"}}, "金蛋不足"}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "app/routes.h"
 #include "driver/roads.h"
 #include "tour/features.h"
 #include "tour/tour.h"
@@ -16,7 +17,8 @@ void patchRole(Driver& game, const std::string& patch) {
 
 void shotWhenQuiet(Tour& tour, Driver& game, const std::string& name) {
   game.wait(0.3);
-  game.waitUntil([&] { return !game.shows("你获得") && !game.shows("领取成功"); });
+  game.waitUntil(
+      [&] { return !game.shows("你获得") && !game.shows("领取成功") && !game.shows("收获"); });
   tour.shot(name);
 }
 
@@ -75,6 +77,27 @@ void tourWelfare(Tour& tour) {
   game.waitFor("Panel_Goods_1");
   shotWhenQuiet(tour, game, "honour_shop");
   game.tap(Selector("Btn_Back").in("popularity_lucky_page"));
+
+  game.server().grant(app->player->name, 30207, 8);
+  patchRole(game, R"({"lukrou": 0})");
+  routes::openLuckyWheel();
+  game.waitFor(byText("银蛋抽1次"));
+  shotWhenQuiet(tour, game, "lucky_wheel");
+  game.tap("Btn_Draw_1");
+  game.wait(1.5);
+  shotWhenQuiet(tour, game, "lucky_wheel_spinning");
+  game.wait(4);
+  game.tap("Btn_Draw_8");
+  game.tap(Selector("Btn_Confirm").in("msg_box"));
+  game.waitFor("Btn_Collect", 10);
+  shotWhenQuiet(tour, game, "lucky_wheel_eight");
+  game.tap("Btn_Collect");
+  game.tap("Btn_Buy");
+  shotWhenQuiet(tour, game, "lucky_wheel_tickets");
+  game.tap("Btn_Buy_Close");
+  game.tap("Btn_Store");
+  game.waitFor("luckygift_getitem_page");
+  shotWhenQuiet(tour, game, "lucky_store");
 }
 
 }  // namespace vaxo

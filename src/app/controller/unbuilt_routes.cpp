@@ -48,8 +48,4 @@ void openFriends(const Json&, Callback closed) {
   closed();
 }
 
-// Activities and gifts.
-
-void openLuckyWheel() { notYetOpen(); }
-
 }  // namespace vaxo::routes
