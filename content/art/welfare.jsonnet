@@ -42,7 +42,7 @@ local lights = svg.document(440, 440, [
 ]);
 
 local pointer = svg.document(440, 440, [
-  svg.path('M220 70L246 190H194Z', shapes.tones.red[1], svg.stroke(colors.ink, 3)),
+  svg.path('M220 118L244 196H196Z', shapes.tones.red[1], svg.stroke(colors.ink, 3)),
   svg.circle(220, 220, 44, shapes.tones.red[1], svg.stroke(colors.ink, 3)),
   svg.circle(220, 220, 26, colors.gold, svg.stroke(colors.ink, 2)),
 ]);
