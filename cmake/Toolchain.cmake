@@ -25,6 +25,12 @@ if(VAXO_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+option(VAXO_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
+if(VAXO_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 option(VAXO_FUZZ "Build the fuzzers, which need clang" OFF)
 if(VAXO_FUZZ)
   # Clang warns of a deprecated call inside GCC 12's own std::stable_sort.

@@ -152,6 +152,8 @@ void openFamilyWarehouse();
 void openFamilyWelfareMaps();
 
 void openMailbox();
+/// Forgets the held record of the role's family, for when it has changed.
+void forgetOwnFamily();
 /// Shows the answer to "frls".
 void openFriends(const Json& friends, Callback closed);
 std::unique_ptr<ChatWindow> makeChatWindow();

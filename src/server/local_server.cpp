@@ -13,6 +13,7 @@
 #include "server/core/throttle.h"
 #include "server/model/rewards.h"
 #include "server/rule_book.h"
+#include "server/rules/mail.h"
 #include "server/store/sql.h"
 
 namespace vaxo::server {
@@ -187,6 +188,20 @@ void LocalServer::patchRole(const std::string& name, const std::string& patch) {
     }
     stored.merge_patch(changes);
     stored.get_to(request.role);
+    return Json();
+  });
+}
+
+void LocalServer::postMail(const std::string& name, const std::string& type,
+                           const std::string& from, const std::string& details) {
+  parts_->withRole(name, [&](Request& request) {
+    RoleId sender = 0;
+    if (!from.empty()) {
+      const auto found = request.roles.named(from, request.role.sid);
+      if (!found) throw std::runtime_error("no role is named " + from);
+      sender = *found;
+    }
+    server::postMail(request, request.role.id, mailKindNamed(type), sender, Json::parse(details));
     return Json();
   });
 }

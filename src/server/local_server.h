@@ -54,6 +54,12 @@ class LocalServer {
   /// Gives currency, items, marks, pieces or pets by their template id, however full the bags are.
   void grant(const std::string& name, int qzid, std::int64_t count = 1);
 
+  /// Posts a mail of a type of the mailbox ("pvp", "friend", "gift", "text", "familyreq" or
+  /// "familynotic") to the role, from the role named `from` or, when that is empty, the system.
+  /// `details` is a JSON object of what the type adds: `rob`, `venage`, `out`, `text` or `fid`.
+  void postMail(const std::string& name, const std::string& type, const std::string& from,
+                const std::string& details = "{}");
+
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;

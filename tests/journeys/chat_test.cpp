@@ -1,8 +1,4 @@
-#include <cstdio>
-#include <fstream>
-
 #include <fmt/core.h>
-#include <sys/stat.h>
 
 #include "app/config/item_ids.h"
 #include "app/controller/game_logic.h"
@@ -11,8 +7,8 @@
 #include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "engine/scene/label.h"
+#include "journeys/other_client.h"
 #include "support/journey.h"
-#include "support/temp_folder.h"
 
 namespace vaxo {
 namespace {
@@ -23,61 +19,6 @@ using testing::HasSubstr;
 constexpr auto kRole = "逐风旅人";
 /// Longer than the pause between two lines, and than that between two polls for lines or horns.
 constexpr double kPause = 6;
-
-/// A second client, in a process of its own, played through the driver's protocol.
-class OtherClient {
- public:
-  explicit OtherClient(int port) {
-    const auto answers = folder_.path() / "answers";
-    mkfifo(answers.c_str(), S_IRUSR | S_IWUSR);
-    const auto command = fmt::format(
-        "'{}/vaxo-drive' --home '{}/home' --login 127.0.0.1:{} --time {} > '{}' 2>/dev/null",
-        Resources::defaultRoot().parent_path().string(), folder_.path().string(), port,
-        Clock::current().now(), answers.string());
-    commands_ = popen(command.c_str(), "w");
-    answers_.open(answers);
-  }
-  ~OtherClient() { pclose(commands_); }
-
-  void wait(double seconds) { run("wait", fmt::format(R"("seconds":{})", seconds)); }
-  void tap(std::string_view name) { run("tap", fmt::format(R"("name":"{}")", name)); }
-  std::string screen() { return run("screen"); }
-
-  void say(std::string_view text) {
-    run("type", fmt::format(R"("name":"input_Dialogue","value":"{}")", text));
-    tap("Btn_Send");
-    wait(kPause);
-  }
-
-  void enterGameAndOpenChat(const std::string& serverName) {
-    wait(1);
-    tap("Btn_Back_to_HandBookPage");
-    run("tap", R"("tag":30128)");
-    if (screen().find("msg_box") != std::string::npos) tap("Btn_Confirm");
-    wait(1);
-    run("tap", fmt::format(R"("text":"{}")", serverName));
-    tap("Btn_Login");
-    wait(3);
-    // The prompt to sign in. A new role has earned no gains yet.
-    run("tap", R"("name":"Btn_Back","in":"giftintro_page")");
-    tap("Image_24");
-    wait(1);
-  }
-
- private:
-  std::string run(std::string_view action, const std::string& fields = "") {
-    fmt::print(commands_, "{{\"do\":\"{}\"{}{}}}\n", action, fields.empty() ? "" : ",", fields);
-    std::fflush(commands_);
-    std::string answer;
-    std::getline(answers_, answer);
-    if (!answer.starts_with(R"({"ok":true)")) throw DriverError("the other client: " + answer);
-    return answer;
-  }
-
-  TempFolder folder_;
-  FILE* commands_ = nullptr;
-  std::ifstream answers_;
-};
 
 class Chat : public Journey {
  protected:
@@ -126,8 +67,10 @@ class Chat : public Journey {
 
 TEST_F(Chat, TwoClientsSeeEachOthersLines) {
   OtherClient other(game.server().port());
-  other.enterGameAndOpenChat(Settings::current().getString("SEVERNAME"));
-  other.say("有人吗");
+  other.enterGame(Settings::current().getString("SEVERNAME"));
+  other.tap("Image_24");
+  other.wait(1);
+  other.say("有人吗", kPause);
   game.wait(kPause);
   EXPECT_TRUE(game.has("Reminder_Talking"));
   EXPECT_EQ(strip(), "逐风旅人2:有人吗");
@@ -141,7 +84,7 @@ TEST_F(Chat, TwoClientsSeeEachOthersLines) {
   EXPECT_THAT(other.screen(), HasSubstr("逐风旅人 :在呢"));
 
   other.tap("Btn_Family");
-  other.say("自己人");
+  other.say("自己人", kPause);
   game.waitFor("Reminder_Family");
   game.tap("Btn_Family");
   EXPECT_THAT(lines(), ElementsAre("逐风旅人2 :自己人"));

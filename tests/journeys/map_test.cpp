@@ -142,6 +142,27 @@ TEST_F(MapJourney, ALostBossFightLeadsToTheAdvice) {
   EXPECT_EQ(app->game_logic->getLastPage(), TabId::pet_bag_page);
 }
 
+TEST_F(MapJourney, TheBossReportShowsThePlayersOwnLook) {
+  Driver& game = startVeteran();
+  app->battle->releaseAll();
+  // An unknown look is shown as the default one.
+  for (const auto& [look, shown] :
+       {std::pair{903, "_903.png"}, {902, "_902.png"}, {77, "_901.png"}}) {
+    patchRole(fmt::format(R"({{"roleImageId": {}}})", look));
+    routes::openBossFightReport({}, /*overLimit=*/false, [] {});
+    int cartoons = 0;
+    for (const char* name : {"IMG_Boss_01", "IMG_Boss_02", "IMG_Boss_03", "IMG_Boss_04"}) {
+      const Selector cartoon = Selector(name).in("IMG_Boss_Fight_Lose");
+      if (!game.has(cartoon)) continue;
+      ++cartoons;
+      EXPECT_THAT(game.get(cartoon).image.value_or(""), EndsWith(shown)) << look;
+    }
+    EXPECT_EQ(cartoons, 1);
+    game.tap("Btn_Fight_Finsh");
+    game.tap(Selector("Btn_Back").in("battle_report_page"));
+  }
+}
+
 TEST_F(MapJourney, TheAdviceIsAFastFightOnceEitherPetLagsFiveLevels) {
   Driver& game = startVeteran();
   app->battle->releaseAll();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/model/player.h"
 #include "app/my_app.h"
 
 namespace vaxo {
@@ -29,6 +30,12 @@ void Neighbour::sayToFamily(const std::string& text) {
 }
 
 void Neighbour::shout(const std::string& text) { post("/role/broadcast", {{"text", text}}); }
+
+void Neighbour::askFriendship() { post("/role/friends/req", {{"frid", app->player->urid}}); }
+
+void Neighbour::sayInPrivate(const std::string& text) {
+  post("/chat/send", {{"text", text}, {"to", app->player->urid}});
+}
 
 Json Neighbour::post(const std::string& path, FormFields fields) {
   fields.insert(fields.end(), credentials_.begin(), credentials_.end());

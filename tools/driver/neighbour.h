@@ -15,6 +15,10 @@ class Neighbour {
   void say(const std::string& text, const std::string& room = "room-1");
   void sayToFamily(const std::string& text);
   void shout(const std::string& text);
+  /// Asks the driver's role to be friends, which its mailbox then offers.
+  void askFriendship();
+  /// Says something to the driver's role alone, which must be a friend.
+  void sayInPrivate(const std::string& text);
 
  private:
   /// Runs frames until the answer is there. A refusal is an error.

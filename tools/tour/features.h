@@ -14,6 +14,8 @@ void tourBattle(Tour& tour);
 void tourEquipment(Tour& tour);
 void tourForge(Tour& tour);
 void tourEvents(Tour& tour);
+void tourFamilyWar(Tour& tour);
+void tourFriendsAndMail(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -23,8 +25,8 @@ void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 void tourUpgrades(Tour& tour);
-void tourWorkshop(Tour& tour);
 void tourWelfare(Tour& tour);
+void tourWorkshop(Tour& tour);
 
 struct TourFeature {
   std::string_view name;
@@ -32,14 +34,40 @@ struct TourFeature {
 };
 
 inline constexpr TourFeature kTourFeatures[] = {
-    {"login", tourLogin},           {"story", tourStory},
-    {"activities", tourActivities}, {"pets", tourPets},
-    {"shared_ui", tourSharedUi},    {"hub", tourHub},
-    {"battle", tourBattle},         {"map", tourMap},
-    {"equipment", tourEquipment},   {"arena", tourArena},
-    {"shops", tourShops},           {"social", tourSocial},
-    {"upgrades", tourUpgrades},     {"workshop", tourWorkshop},
-    {"forge", tourForge},           {"events", tourEvents},
+    {"login", tourLogin},
+    {"story", tourStory},
+    {"activities", tourActivities},
+    {"pets", tourPets},
+    {"shared_ui", tourSharedUi},
+    {"hub", tourHub},
+    {"battle", tourBattle},
+    {"map", tourMap},
+    {"equipment", tourEquipment},
+    {"arena", tourArena},
+    {"shops", tourShops},
+    {"social", tourSocial},
+    {"upgrades", tourUpgrades},
+    {"workshop", tourWorkshop},
+    {"forge", tourForge},
+    {"events", tourEvents},
+    {"family_war", tourFamilyWar},
+    {"upgrades", tourUpgrades},
+    {"workshop", tourWorkshop},
+    {"login", tourLogin},
+    {"story", tourStory},
+    {"activities", tourActivities},
+    {"pets", tourPets},
+    {"shared_ui", tourSharedUi},
+    {"hub", tourHub},
+    {"battle", tourBattle},
+    {"map", tourMap},
+    {"equipment", tourEquipment},
+    {"arena", tourArena},
+    {"shops", tourShops},
+    {"social", tourSocial},
+    {"upgrades", tourUpgrades},
+    {"workshop", tourWorkshop},
+    {"friends", tourFriendsAndMail},
     {"welfare", tourWelfare},
 };
 

@@ -1,4 +1,4 @@
-// The cartoons of the boss fight report, in the order of its sayings.
+// The cartoons of the boss fight report, in the order of its sayings, once for each role look.
 local looks = import 'animations/looks.libsonnet';
 local pen = import 'animations/pen.libsonnet';
 local s = import 'art/islands/scenery.libsonnet';
@@ -25,11 +25,11 @@ local streaks(d) = svg.line(d, '#fff', 5, s.faint(0.85));
 local shadow(x, radius) = svg.ellipse(x, 288, radius, 10, '#000', s.faint(0.16));
 
 // The figures face right, with their feet at the origin.
-local hero(changes) = place(-100, -190, looks.still(0, changes));
-local happyHero = hero({ eyes: pen.line('M81 81Q89 70 97 81M114 81Q122 70 130 81', width=3.4) });
+local hero(skin, changes) = place(-100, -190, looks.still(skin, changes));
+local happyHero(skin) = hero(skin, { eyes: pen.line('M81 81Q89 70 97 81M114 81Q122 70 130 81', width=3.4) });
 local beaten = { eyes: crossedEye(89, 78) + crossedEye(122, 78), weapon: '' };
 local gasp = pen.spot(106, 96, 11, 8, pen.skin) + pen.oval(106, 97, 6, 5, '#8a2f2a', 1.8);
-local beatenHero = hero(beaten { head+: gasp });
+local beatenHero(skin) = hero(skin, beaten { head+: gasp });
 
 local maw = pen.shape('M-22-74Q14-64 50-76Q46-40 14-40Q-18-40-22-74z', '#7a1f35');
 local faces = {
@@ -77,13 +77,13 @@ local scene(sky, grass, action) = svg.document(kWidth, kHeight, [
   svg.rect(1, 1, kWidth - 2, kHeight - 2, 'none', 18, svg.stroke(svg.colors.trim, 2)),
 ]);
 
-local won(action) = scene(['#58b8f4', '#fff4c8'], ['#a5dd68', '#55ad4c'], [
+local won(skin, action) = scene(['#58b8f4', '#fff4c8'], ['#a5dd68', '#55ad4c'], [
   shadow(120, 48),
-  place(120, 288, happyHero, 1.1),
+  place(120, 288, happyHero(skin), 1.1),
   plant(s.sparkle('#fff'), [[40, 90, 1.6], [214, 64, 1.2], [30, 190, 1]]),
   action,
 ]);
-local lost(action) = scene(['#4a4488', '#f0a48c'], ['#8fa874', '#54785a'], action);
+local lost(skin, action) = scene(['#4a4488', '#f0a48c'], ['#8fa874', '#54785a'], action);
 local victor = [shadow(440, 84), place(440, 290, guardian('fierce'), 1.15, flip=true)];
 
 local ribbon(words, cloth, fold, lettering) = svg.document(360, 64, [
@@ -92,31 +92,28 @@ local ribbon(words, cloth, fold, lettering) = svg.document(360, 64, [
   svg.text(words, 180, 26, 34, lettering),
 ]);
 
-shapes.inUiFolder({
-  'map/boss_won': ribbon('挑战成功', '#e8483a', '#a82a24', svg.colors.gold),
-  'map/boss_lost': ribbon('挑战失败', '#6a6490', '#453f68', svg.colors.text),
-
-  'map/boss_won_1': won([
+local cartoons(skin) = local look = '_' + (looks.firstLook + skin); {
+  ['map/boss_won_1' + look]: won(skin, [
     shadow(440, 60),
     dust([[270, 288, 0.4], [330, 284, 0.65]]),
     streaks('M270 150H340M250 184H320M286 116H350'),
     place(430, 268, guardian('scared'), 0.95, 16),
     [place(at[0], at[1], drop, 1.2, -50) for at in [[384, 84], [362, 106]]],
   ]),
-  'map/boss_won_2': won([
+  ['map/boss_won_2' + look]: won(skin, [
     shadow(410, 90),
     place(436, 286, guardian('dazed'), 1.05, -14, true),
     dizzyStars(396, 84),
     [place(at[0], at[1], tooth, 1.2, at[2]) for at in [[250, 268, -20], [296, 250, 30], [318, 278, 70], [286, 196, -50]]],
   ]),
-  'map/boss_won_3': won([
+  ['map/boss_won_3' + look]: won(skin, [
     svg.ellipse(420, 288, 112, 14, '#9fe3ff'),
     pen.rod('M322 214L304 76', '#a9713c', 4),
     pen.shape('M304 78Q276 66 244 84L252 128Q282 112 310 124z', '#fff'),
     pen.oval(420, 118, 16, 22, '#ff8fa0'),
     place(420, 290, guardian('weeping'), 1.05, flip=true),
   ]),
-  'map/boss_won_4': won([
+  ['map/boss_won_4' + look]: won(skin, [
     plant(s.cloud(), [[490, 170, 0.55], [320, 60, -0.4]]),
     streaks('M250 214Q310 150 372 120M272 236Q340 176 396 152M236 186Q290 130 350 98'),
     burst(226, 240, 42),
@@ -124,18 +121,18 @@ shapes.inUiFolder({
     place(516, 34, s.sparkle('#fff'), 2.2),
   ]),
 
-  'map/boss_lost_1': lost([
+  ['map/boss_lost_1' + look]: lost(skin, [
     shadow(420, 80),
     place(420, 288, guardian('fierce'), 1.15, 18, true),
     streaks('M300 226Q250 170 196 146M280 250Q220 196 170 176M316 196Q270 140 216 116'),
     burst(330, 244, 44),
-    place(180, 160, beatenHero, 0.8, -58),
+    place(180, 160, beatenHero(skin), 0.8, -58),
   ]),
-  'map/boss_lost_2': lost([
+  ['map/boss_lost_2' + look]: lost(skin, [
     victor,
     shadow(150, 56),
     pen.rod('M196 286L190 206M176 204H204', '#c99a5c', 6),
-    place(146, 288, hero(beaten {
+    place(146, 288, hero(skin, beaten {
       head+: gasp + pen.shape('M56 44Q100 24 146 42L144 62Q100 48 57 66z', '#fff') + pen.line('M74 40L84 57M104 34L112 54', '#c9c2d4'),
       body+: pen.shape('M80 114L120 126L122 142L78 130z', '#fff'),
       sleeve: '#fff',
@@ -143,17 +140,22 @@ shapes.inUiFolder({
     }), 1.1, -4),
     dizzyStars(138, 62),
   ]),
-  'map/boss_lost_3': lost([
+  ['map/boss_lost_3' + look]: lost(skin, [
     shadow(290, 170),
-    place(290, 258, beatenHero, 1.05, -90),
+    place(290, 258, beatenHero(skin), 1.05, -90),
     place(300, 282, guardian('fierce'), 1.5, flip=true),
     dust([[450, 290, 0.55], [504, 282, 0.3]]),
     dizzyStars(120, 176),
   ]),
-  'map/boss_lost_4': lost([
+  ['map/boss_lost_4' + look]: lost(skin, [
     victor,
     burst(160, 170, 150, '#ff7a2e', '#ffe27a'),
     plant(s.cloud('#6f6478', '#544a60'), [[60, 292, 0.6], [254, 292, -0.55], [250, 60, 0.35]]),
-    place(160, 268, svg.tinted(beatenHero, '#2a2030', 0.45), 0.95, -12),
+    place(160, 268, svg.tinted(beatenHero(skin), '#2a2030', 0.45), 0.95, -12),
   ]),
-})
+};
+
+shapes.inUiFolder({
+  'map/boss_won': ribbon('挑战成功', '#e8483a', '#a82a24', svg.colors.gold),
+  'map/boss_lost': ribbon('挑战失败', '#6a6490', '#453f68', svg.colors.text),
+} + std.foldl(function(all, skin) all + cartoons(skin), looks.skins, {}))

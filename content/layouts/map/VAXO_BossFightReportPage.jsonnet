@@ -1,7 +1,8 @@
 local ui = import 'kit.libsonnet';
 
 local outcome(name, key) = ui.stack(name=name, children=[
-  ui.image('IMG_Boss_0' + number, 'map/' + key + '_' + number + '.png', 552, 340)
+  // The page shows the player's look in place of the default one.
+  ui.image('IMG_Boss_0' + number, 'map/' + key + '_' + number + '_901.png', 552, 340)
   for number in std.range(1, 4)
 ] + [ui.pin('bottom', ui.image(null, 'map/' + key + '.png', 360, 64), dy=-28)]);
 

@@ -36,16 +36,7 @@ void openFamilyFairy(Callback) { notYetOpen(); }
 void openFamilyNotice(Callback) { notYetOpen(); }
 void openFamilyMembers(Callback) { notYetOpen(); }
 void openFamilyRanks() { notYetOpen(); }
-void openFamilyManors() { notYetOpen(); }
-void openFamilyFights() { notYetOpen(); }
 void openFamilySkills() { notYetOpen(); }
 void openFamilyGuard() { notYetOpen(); }
-void openFamilyWarehouse() { notYetOpen(); }
-void openFamilyWelfareMaps() { notYetOpen(); }
-void openMailbox() { notYetOpen(); }
-void openFriends(const Json&, Callback closed) {
-  notYetOpen();
-  closed();
-}
 
 }  // namespace vaxo::routes

@@ -287,7 +287,8 @@ class Player : public Target, public RoleFields, public std::enable_shared_from_
 
   // Mail, friends and the world broadcast. All are silent, but a `Reply` is told of a missing id.
 
-  void getMailInfoByTag(int tab, int page, OnSuccess<Json> done);
+  /// `ended` runs after `done` or after the error, so that a caller can tell that no answer comes.
+  void getMailInfoByTag(int tab, int page, OnSuccess<Json> done, Callback ended = {});
   void DeleteMailInfo(const std::string& mailId, Callback done);
   void getMyFirends(Reply<Json> reply);
   void searchFriend(const std::string& roleName, Reply<Json> reply);

@@ -2,6 +2,7 @@
 
 #include "app/model/answers.h"
 #include "app/model/player.h"
+#include "engine/core/log.h"
 
 namespace vaxo {
 namespace {
@@ -10,12 +11,17 @@ const std::string kNoSuchRole = "非法用户";
 
 }  // namespace
 
-void Player::getMailInfoByTag(int tab, int page, OnSuccess<Json> done) {
-  const auto handOn = [this, done](const Json& answer) {
-    if (done) done(answer);
-    EVENT_DATA_UPDATE.emit();
+void Player::getMailInfoByTag(int tab, int page, OnSuccess<Json> done, Callback ended) {
+  const auto handOn = [this, done, ended](const Result<Json>& answer) {
+    if (answer) {
+      if (done) done(*answer);
+      EVENT_DATA_UPDATE.emit();
+    } else {
+      log::info("mailinfotag: {}", answer.error());
+    }
+    if (ended) ended();
   };
-  askSilently("mailinfotag", {{"tag", tab}, {"pageno", page}}, OnError::kLog, handOn);
+  askSilently("mailinfotag", {{"tag", tab}, {"pageno", page}}, handOn);
 }
 
 void Player::DeleteMailInfo(const std::string& mailId, Callback done) {

@@ -23,13 +23,6 @@ const ItemTemplate& petTemplate(int qzid) {
   throw ProgrammingError("the fallback pet has no figure");
 }
 
-int knownLook(int roleImageId) {
-  const QZManager& qz = QZManager::current();
-  if (qz.playerAnimation(roleImageId)) return roleImageId;
-  if (qz.playerAnimation(kDefaultRoleLook)) return kDefaultRoleLook;
-  throw ProgrammingError("the default look has no figure");
-}
-
 const RoleAnimation& animationOf(int look) { return *QZManager::current().playerAnimation(look); }
 
 std::unique_ptr<CusArmature> ridingFigure(std::string_view name, int look, int petSkin) {
@@ -44,6 +37,13 @@ void place(Node& figure, Size box, float scale, Facing facing) {
 }
 
 }  // namespace
+
+int knownLook(int roleImageId) {
+  const QZManager& qz = QZManager::current();
+  if (qz.playerAnimation(roleImageId)) return roleImageId;
+  if (qz.playerAnimation(kDefaultRoleLook)) return kDefaultRoleLook;
+  throw ProgrammingError("the default look has no figure");
+}
 
 std::unique_ptr<CusArmature> petFigure(int qzid) {
   const ItemTemplate& pet = petTemplate(qzid);

@@ -19,6 +19,9 @@ inline constexpr int kFirstRoleLook = 900;
 inline constexpr float kPetFigureHeight = 300;
 inline constexpr float kRoleFigureHeight = 200;
 
+/// The look itself where it has a figure, and the default look where it has none.
+int knownLook(int roleImageId);
+
 std::unique_ptr<CusArmature> petFigure(int qzid);
 /// The super form of a wolf pet.
 std::unique_ptr<CusArmature> superWolfFigure(int qzid);

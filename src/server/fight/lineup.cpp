@@ -93,12 +93,16 @@ Skill skillOf(int qzid, int level, const Tables& tables) {
   return skill;
 }
 
-Team partyOf(const Role& role, std::initializer_list<Guid> pets, const Tables& tables) {
+Team partyOf(const Role& role, const std::vector<Guid>& pets, const Tables& tables) {
   Team party{Team::Kind::Party, {fighterOf(role, tables)}};
   for (const Guid& guid : pets) {
     if (const Pet* pet = role.findPet(guid)) party.members.push_back(fighterOf(*pet, role, tables));
   }
   return party;
+}
+
+Team partyOf(const Role& role, std::initializer_list<Guid> pets, const Tables& tables) {
+  return partyOf(role, std::vector<Guid>(pets), tables);
 }
 
 Team partyOf(const Role& role, const Tables& tables) {

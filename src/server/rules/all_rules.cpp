@@ -15,6 +15,11 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addChatRules);
   VAXO_ADD_RULES(addFamilyRules);
   VAXO_ADD_RULES(addForgeRules);
+  VAXO_ADD_RULES(addFamilyFightRules);
+  VAXO_ADD_RULES(addFamilyLineupRules);
+  VAXO_ADD_RULES(addFamilyManorRules);
+  VAXO_ADD_RULES(addFamilyWarehouseRules);
+  VAXO_ADD_RULES(addFamilyWelfareRules);
   VAXO_ADD_RULES(addFriendRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
@@ -23,6 +28,8 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addLadderRules);
   VAXO_ADD_RULES(addLoginRules);
   VAXO_ADD_RULES(addLuckyCardRules);
+  VAXO_ADD_RULES(addMailRules);
+  VAXO_ADD_RULES(addMailboxRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
   VAXO_ADD_RULES(addPetFeedingRules);

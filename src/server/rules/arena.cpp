@@ -7,6 +7,7 @@
 #include "server/model/ids.h"
 #include "server/residents/residents.h"
 #include "server/rules/fights.h"
+#include "server/rules/mail.h"
 #include "server/rules/messages.h"
 
 namespace vaxo::server {
@@ -248,7 +249,10 @@ Duel duel(Request& request, RoleId rivalId) {
 
   const std::int64_t robbed = rival.scoin * kRobbedPercent / 100;
   // A resident has no income, so it would soon not be worth a fight if it really paid.
-  if (rival.account != kNoAccount) rival.scoin -= robbed;
+  if (rival.account != kNoAccount) {
+    rival.scoin -= robbed;
+    postArenaDefeat(request, rival.id, role.id, robbed);
+  }
   payRankRewards(rival, request);
   overtake(request, rival);
   Rewards rewards;

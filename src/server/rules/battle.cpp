@@ -7,6 +7,7 @@
 #include "server/fight/lineup.h"
 #include "server/model/ids.h"
 #include "server/rules/event_fights.h"
+#include "server/rules/family_welfare.h"
 #include "server/rules/fights.h"
 #include "server/rules/messages.h"
 #include "server/wilds/beasts.h"
@@ -137,8 +138,10 @@ Json changeMap(Request& request) {
   const MapTemplate& map = request.tables.map(request.form.integer("mapId"));
   require(map.id != role.map, "你已在本张地图!");
   checkEntry(role, map, request.tables);
+  require(!isWelfareMap(map.id) || holdsManor(request, role), "只有四大家族才能进入噢");
 
   role.map = map.id;
+  startWelfareCount(role, request.now);
   role.setMark(map.unlockMark);
   role.lasthunt = request.now.seconds();
   role.winrate = measureWinRate(role, request);

@@ -4,8 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "server/residents/resident_families.h"
-#include "server/store/sql.h"
+#include "server/rules/family_store.h"
+#include "server/rules/family_warehouse.h"
+#include "server/rules/family_welfare.h"
 
 namespace vaxo::server {
 namespace {
@@ -17,11 +18,6 @@ constexpr auto kSchema = R"(
     state TEXT NOT NULL,
     PRIMARY KEY (sid, fid));
 )";
-
-void store(const Call& call, const std::string& sid, const Family& family) {
-  execute(call.db, "REPLACE INTO families (sid, fid, state) VALUES (?, ?, ?)", sid, family.fid,
-          Json(family).dump());
-}
 
 /// A record without `fid` tells the client that the role has no family.
 Json describeOwnFamily(Request& request) {
@@ -48,23 +44,12 @@ Json describeOwnFamily(Request& request) {
           {"right", member.right},
           {"memberlv", member.level},
           {"memberexp", member.exp},
-          {"memberexpnxt", member.expForNextLevel()}};
+          {"memberexpnxt", member.expForNextLevel()},
+          {"storeget", warehouseTakesLeft(role, request.now)},
+          {"timemanor", welfareTimes(role, request.now)}};
 }
 
 }  // namespace
-
-std::vector<Family> familiesOf(const Call& call, const std::string& sid) {
-  std::vector<Family> families;
-  auto rows = query(call.db, "SELECT state FROM families WHERE sid = ? ORDER BY fid", sid);
-  while (rows.executeStep()) families.push_back(Json::parse(rows.getColumn(0).getString()));
-  if (families.empty()) {
-    families = residentFamilies();
-    for (const Family& family : families) store(call, sid, family);
-  }
-  std::ranges::stable_sort(families, std::greater(),
-                           [](const Family& each) { return std::pair(each.level, each.exp); });
-  return families;
-}
 
 std::optional<std::string> familyConversation(const Role& role) {
   if (role.fid.empty()) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "server/model/servers.h"
 #include "server/model/stats.h"
 #include "server/rule_book.h"
+#include "server/rules/mail.h"
 
 namespace vaxo::server {
 namespace {
@@ -98,6 +99,7 @@ void createSampleRole(Call& call, const Session& session) {
   }
   Role& role = call.roles.create(session.account, session.sid, name);
   growIntoSample(role, call.settings.sample, call);
+  welcomeNewcomer(call, role.id);
   // Today's allowances were those of a role without a VIP level.
   role.lastDay = 0;
   renewDaily(role, call.now);

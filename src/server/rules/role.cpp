@@ -7,6 +7,7 @@
 #include "server/model/records.h"
 #include "server/rule_book.h"
 #include "server/rules/events.h"
+#include "server/rules/mail.h"
 #include "server/rules/messages.h"
 
 namespace vaxo::server {
@@ -50,6 +51,7 @@ Json createRole(Visit& visit) {
   chooseElement(role, visit.form);
   equipNewcomer(role, pet, visit);
   showEvents(role, visit);
+  welcomeNewcomer(visit, role.id);
   announce(visit, role, {"欢迎 [@@] 带着 [@@] 踏上冒险之旅！", {name, visit.tables.pet(pet).name}});
   return roleRecord(role, visit.tables);
 }

@@ -35,5 +35,19 @@ TEST(ChatRules, RefuseWithTheFirstReasonThatHolds) {
   }
 }
 
+TEST(ChatRules, ALineToAFriendMayFollowAtOnceButIsAsShort) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"好", ""},
+      {"", "消息为空"},
+      {times(28, "[微笑]"), ""},
+      {times(29, "好"), "字数太长,好友私聊最多输入28个字"},
+      {"卖外挂", "消息包含敏感词汇"},
+  };
+  for (const auto& [text, refusal] : cases) {
+    const Result<> allowed = checkPrivateLine(text);
+    EXPECT_EQ(allowed ? "" : allowed.error(), refusal) << text;
+  }
+}
+
 }  // namespace
 }  // namespace vaxo

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/family/family_state.h"
 #include "app/routes.h"
 #include "engine/core/clock.h"
+#include "engine/core/diagnostics.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 
@@ -124,6 +126,19 @@ void FamilyMainPage::updateFamilyPanels_(FamilyPanel tag) {
   noFamily_.setVisible(hasRoom && !hasFamily);
   if (hasRoom) expPanel_.setVisible(hasFamily);
   for (const auto& [each, panel] : panels_) panel->setVisible(each == tag);
+}
+
+FamilyMainPage& FamilyMainPage::current() {
+  TabPage* tab = app->game_logic->page(TabId::Family_Main_Page);
+  if (!tab) throw ProgrammingError("the family tab has not been made");
+  return dynamic_cast<FamilyMainPage&>(*tab);
+}
+
+Node& FamilyMainPage::addPanel(std::unique_ptr<CCSConNode> panel) {
+  // Panels are written for the whole tab, so that they can place themselves below the header.
+  panel->centreOnScreen();
+  panel->setVisible(false);
+  return addChild(std::move(panel));
 }
 
 void FamilyMainPage::refreshHaveFamily_() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "app/ui/tab_page.h"
 
@@ -25,7 +26,20 @@ class FamilyMainPage final : public TabPage {
   void refreshHaveFamily_();
   void updateFamilyPanels_(FamilyPanel tag);
 
+  /// The session's family tab, on which the menu's panels open.
+  static FamilyMainPage& current();
+
+  /// The panel that takes the menu's place for `tag`, made hidden when first asked for and kept
+  /// with the tab, so that its rows, answers and timers last as long as the tab does.
+  template <class Panel>
+  Panel& panel(FamilyPanel tag) {
+    Node*& held = panels_[tag];
+    if (!held) held = &addPanel(std::make_unique<Panel>());
+    return dynamic_cast<Panel&>(*held);
+  }
+
  private:
+  Node& addPanel(std::unique_ptr<CCSConNode> panel);
   void wireMenu();
   /// Has a button act only for a role with a family.
   void forMembers(std::string_view button, Callback action);

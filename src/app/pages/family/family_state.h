@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/pages/family/family_info.h"
+#include "app/pages/family/warehouse_goods.h"
 
 namespace vaxo {
 
@@ -19,6 +21,9 @@ struct FamilyState {
   std::optional<FamilyInfoRecord> SelfFamilyInfo;
   /// When it was fetched, by the device's clock; 0 for never.
   std::int64_t SelfFamilyInfoTime = 0;
+
+  std::optional<std::vector<WarehouseGoods>> familyWareHouseList;
+  std::int64_t familyWareHouseListTime = 0;
 };
 
 }  // namespace vaxo

@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "app/config/config.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/map/battle_report.h"
 #include "app/routes.h"
+#include "app/ui/figures.h"
 #include "engine/core/random.h"
+#include "engine/scene/sprite.h"
 #include "engine/widgets/button.h"
 
 namespace vaxo {
@@ -43,9 +46,14 @@ class BossFightReportPage : public CCSNode {
     const int saying = Random::current().between(1, kSayings);
     winimg.setVisible(won);
     loseimg.setVisible(!won);
+    // The cartoons show the player's own look.
+    const int look = knownLook(app->player->getRoleLook().roleImageId);
     for (int picture = 1; picture <= kSayings; ++picture) {
-      controlIn(won ? winimg : loseimg, fmt::format("IMG_Boss_{:02}", picture))
-          .setVisible(picture == saying);
+      auto& cartoon =
+          controlIn<Sprite>(won ? winimg : loseimg, fmt::format("IMG_Boss_{:02}", picture));
+      cartoon.setVisible(picture == saying);
+      cartoon.setImage(fmt::format("{}map/boss_{}_{}_{}.png", ROOT_DIRECTORY, won ? "won" : "lost",
+                                   picture, look));
     }
     reportinfo.setText(reportText(won, overLimit, saying));
 

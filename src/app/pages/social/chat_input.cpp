@@ -6,14 +6,13 @@
 namespace vaxo {
 namespace {
 
-constexpr std::size_t kEmojiColumns = 10;
-constexpr std::size_t kEmojiRows = 5;
 constexpr Size kEmojiSize{40, 40};
 
 }  // namespace
 
-ChatInput::ChatInput(Node& layout)
-    : box_(controlIn<EditBox>(layout, "input_Dialogue")),
+ChatInput::ChatInput(Node& layout, std::size_t columns)
+    : columns_(columns),
+      box_(controlIn<EditBox>(layout, "input_Dialogue")),
       emojiPanel_(controlIn(layout, "Panel_Emoji")) {
   for (std::size_t index = 0; index < CHINESEIMAGE.size(); ++index) addEmoji(index);
   hideEmoji();
@@ -24,9 +23,10 @@ ChatInput::ChatInput(Node& layout)
 void ChatInput::addEmoji(std::size_t index) {
   // The whole cell takes the tap, since the picture alone is too small for a finger.
   const Size panel = emojiPanel_.size();
-  const Size room{panel.width / kEmojiColumns, panel.height / kEmojiRows};
-  const std::size_t column = index % kEmojiColumns;
-  const std::size_t row = index / kEmojiColumns;
+  const std::size_t rows = (CHINESEIMAGE.size() + columns_ - 1) / columns_;
+  const Size room{panel.width / columns_, panel.height / rows};
+  const std::size_t column = index % columns_;
+  const std::size_t row = index / columns_;
   auto& cell = emojiPanel_.add<Node>(room);
   cell.setPosition({column * room.width, panel.height - (row + 1) * room.height});
   cell.onTap([this, index] { box_.setText(text().append(CHINESEIMAGE[index])); });

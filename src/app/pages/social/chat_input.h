@@ -10,7 +10,8 @@ namespace vaxo {
 /// It must live as long as the layout.
 class ChatInput {
  public:
-  explicit ChatInput(Node& layout);
+  /// The emoji panel holds the pictures in rows of `columns`.
+  explicit ChatInput(Node& layout, std::size_t columns = 10);
 
   std::string text() const { return box_.text(); }
   void clear() { box_.setText(""); }
@@ -23,6 +24,7 @@ class ChatInput {
   void addEmoji(std::size_t index);
   void deleteTextEmoji_();
 
+  std::size_t columns_;
   EditBox& box_;
   Node& emojiPanel_;
 };

@@ -11,9 +11,10 @@ constexpr Color kStatusColor = Color::rgb(0xff4a3d);
 
 }  // namespace
 
-ChatLines::ChatLines(Size area)
+ChatLines::ChatLines(Size area, int mostLines)
     : ListView(Rect{kInset, kInset, area.width - 2 * kInset, area.height - 2 * kInset},
-               ScrollDirection::kVertical) {
+               ScrollDirection::kVertical),
+      mostLines_(mostLines) {
   setGravity(Gravity::kLeft);
 }
 
@@ -21,7 +22,7 @@ void ChatLines::addLine(const RichMarkup& markup) {
   if (markup.empty()) return;
   addItem(
       RichLabel::create({.text = markup, .fontSize = kFontSize, .dimensions = {size().width, 0}}));
-  if (itemCount() > kMostLines) removeItem(0);
+  if (itemCount() > mostLines_) removeItem(0);
   scrollToBottom();
 }
 

@@ -13,7 +13,7 @@ class ChatLines : public ListView {
   static constexpr int kMostLines = 50;
 
   /// It is to be a child of an area of that size, which it fills but for a margin.
-  explicit ChatLines(Size area);
+  explicit ChatLines(Size area, int mostLines = kMostLines);
 
   /// An empty line is ignored.
   void addLine(const RichMarkup& markup);
@@ -21,6 +21,9 @@ class ChatLines : public ListView {
 
   /// One of the window's own lines, which stand out in red.
   static RichMarkup statusLine(std::string_view text);
+
+ private:
+  int mostLines_;
 };
 
 }  // namespace vaxo

@@ -1,5 +1,7 @@
 #include "app/pages/social/chat_rules.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "app/config/emoji.h"
@@ -17,6 +19,7 @@ struct Limits {
 };
 
 constexpr Limits kLineLimits{"发送消息太频繁!请等待", 28, "一次最多发送28个字"};
+constexpr Limits kPrivateLimits{"", 28, "字数太长,好友私聊最多输入28个字"};
 constexpr Limits kHornLimits{"发送喇叭太频繁!请等待", 15, "字数太长,世界喇叭只能输入15个字"};
 
 /// The four characters of an emoji code count as one.
@@ -35,6 +38,10 @@ Result<> check(std::string_view text, std::int64_t sinceLast, const Limits& limi
 
 Result<> checkChatLine(std::string_view text, std::int64_t sinceLast) {
   return check(text, sinceLast, kLineLimits);
+}
+
+Result<> checkPrivateLine(std::string_view text) {
+  return check(text, std::numeric_limits<std::int64_t>::max(), kPrivateLimits);
 }
 
 Result<> checkHorn(std::string_view text, std::int64_t sinceLast) {

@@ -76,7 +76,9 @@ class DialogueWithWorld final : public ChatWindow {
     ChatMessage line = message;
     line.from = message.from == app->player->name ? kMe : message.from.value_or("某人");
     if (line.m && line.m != kFamilyMark) {
-      return ChatState::current().friend_chats_cache[*message.m].push_back(std::move(line));
+      ChatState& state = ChatState::current();
+      state.keepFriendLine(*message.m, line);
+      return state.friendLine.emit(line);
     }
 
     const RichMarkup markup = getStrSplitTable(*line.text, {*line.from, line.vip.value_or(0)});

@@ -1,0 +1,266 @@
+#include <fmt/core.h>
+
+#include "app/controller/battle_logic.h"
+#include "app/controller/game_logic.h"
+#include "app/model/player.h"
+#include "app/my_app.h"
+#include "driver/neighbour.h"
+#include "driver/roads.h"
+#include "engine/store/settings.h"
+#include "journeys/other_client.h"
+#include "support/journey.h"
+
+namespace vaxo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Longer than the chat plug-in's pause between two polls.
+constexpr double kPause = 6;
+constexpr double kLongestFight = 300;
+
+class Social : public Journey {
+ protected:
+  Social() { enterGame(game); }
+
+  void settle() { game.wait(0.2); }
+  void tap(const Selector& target) {
+    game.tap(target);
+    settle();
+  }
+  void post(const std::string& type, const std::string& from, const std::string& details) {
+    game.server().postMail(app->player->name, type, from, details);
+  }
+  void openMailbox() {
+    tap(kHubTab);
+    tap("Btn_Mail");
+  }
+  void openFriends() {
+    // The chat window stays open behind the friends page.
+    if (game.has("Image_24")) tap("Image_24");
+    tap("Btn_Person");
+  }
+  void closeFriends() { tap(Selector("Btn_Back").in("friendship_page")); }
+
+  std::string cell(int index) const {
+    const auto name = fmt::format("Mes_0{}", index);
+    return game.has(Selector("Mes_Detail").in(name)) ? game.textOf(Selector("Mes_Detail").in(name))
+                                                     : "";
+  }
+  std::vector<std::string> page() const {
+    std::vector<std::string> texts;
+    for (int index = 1; index <= 4; ++index) texts.push_back(cell(index));
+    return texts;
+  }
+  /// The lines of the friends page's conversation, the page's only rich labels.
+  std::vector<std::string> lines() const {
+    std::vector<std::string> texts;
+    for (const ScreenNode& node : game.findAll(Selector().in("friendship_page"))) {
+      if (node.kind == "RichLabel" && node.text) texts.push_back(*node.text);
+    }
+    return texts;
+  }
+  std::int64_t stored(const std::string& field) const {
+    const auto role = Json::parse(game.server().storedRole(app->player->name));
+    return (*role)[field].integer().value_or(-1);
+  }
+
+  Driver& game = start({.sample = "veteran"});
+};
+
+TEST_F(Social, TwoClientsBefriendEachOtherTalkInPrivateAndPart) {
+  const std::string me = app->player->name;
+  const std::string friendName = me + "2";
+  OtherClient other(game.server().port());
+  other.enterGame(Settings::current().getString("SEVERNAME"));
+  other.tap("Image_24");
+  other.wait(1);
+  other.tap("Btn_Person");
+  other.wait(0.5);
+  other.tap("Btn_AddFriend_zebtxwd");
+  other.type("input_PlayerName", "一二三四五六七");
+  other.tap("Btn_Search_zebtxwd");
+  EXPECT_THAT(other.screen(), HasSubstr("输入的角色名字太长"));
+  other.type("input_PlayerName", me);
+  other.tap("Btn_Search_zebtxwd");
+  other.wait(0.5);
+  other.tap("Btn_AddPlayer_zebtxwd");
+  other.wait(0.5);
+  EXPECT_THAT(other.screen(), HasSubstr("发送好友请求成功,请等待该玩家确认"));
+
+  // The request waits in the mailbox, and only its acceptance makes friends of both.
+  openMailbox();
+  tap("Btn_Social");
+  EXPECT_THAT(cell(1), HasSubstr("[ " + friendName + " ]在"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  EXPECT_EQ(cell(1), "");
+  tap(Selector("Btn_Back").in("mailbox_page"));
+
+  openFriends();
+  EXPECT_EQ(game.textOf("Online_Friend_Count"), "在线好友(1/1)");
+  tap(byText(friendName));
+  for (const char* text : {"你好", "在吗"}) {
+    game.type("input_Dialogue", text);
+    tap("Btn_Send_zebtxwd");
+  }
+  EXPECT_THAT(lines(), ElementsAre("我 :你好", "我 :在吗"));
+
+  other.wait(kPause);
+  other.tap("Btn_Back_zebtxwd");
+  other.tap("Btn_Back");
+  other.tap("Btn_Person");
+  other.wait(0.5);
+  other.tapText(me);
+  other.wait(0.5);
+  EXPECT_THAT(other.screen(), HasSubstr(me + " :在吗"));
+  other.type("input_Dialogue", "<b>[#f00]收到</b>");
+  other.tap("Btn_Send_zebtxwd");
+  game.wait(kPause);
+  EXPECT_THAT(lines(), ElementsAre("我 :你好", "我 :在吗", friendName + " :<b>[#f00]收到</b>"));
+
+  // Opened again, the conversation replays its latest lines.
+  closeFriends();
+  openFriends();
+  EXPECT_THAT(lines(), IsEmpty());
+  tap(byText(friendName));
+  EXPECT_THAT(lines(), ElementsAre("我 :你好", "我 :在吗", friendName + " :<b>[#f00]收到</b>"));
+
+  tap("Btn_DeleteFriend_zebtxwd");
+  tap("Btn_Confirm");
+  EXPECT_TRUE(game.shows("删除好友成功"));
+  EXPECT_EQ(game.textOf("Online_Friend_Count"), "在线好友(0/0)");
+  game.type("input_Dialogue", "还在吗");
+  tap("Btn_Send_zebtxwd");
+  EXPECT_TRUE(game.shows("请先选择聊天好友"));
+
+  other.tap("Btn_Back");
+  other.tap("Btn_Person");
+  other.wait(0.5);
+  EXPECT_THAT(other.screen(), HasSubstr("在线好友(0/0)"));
+}
+
+TEST_F(Social, EightMailsFillTwoPagesAndADeleteDuringATurnTakesItsOwnMail) {
+  Neighbour robber(game, "大盗");
+  for (int robbed = 1; robbed <= 8; ++robbed) {
+    post("pvp", "大盗", fmt::format(R"({{"rob": {}, "venage": 1}})", robbed));
+  }
+  const auto robbery = [](int coins) { return HasSubstr(fmt::format("[{}] 石币", coins)); };
+  openMailbox();
+  EXPECT_EQ(game.textOf("MailBox_Page_Count"), "第1页");
+  EXPECT_THAT(page(), ElementsAre(robbery(8), robbery(7), robbery(6), robbery(5)));
+  tap("Btn_BeforePage");
+  EXPECT_EQ(game.textOf("MailBox_Page_Count"), "第2页");
+  EXPECT_THAT(page(), ElementsAre(robbery(4), robbery(3), robbery(2), robbery(1)));
+  tap("Btn_BeforePage");
+  EXPECT_TRUE(game.shows("无更多的邮件信息"));
+  EXPECT_EQ(game.textOf("MailBox_Page_Count"), "第2页");
+
+  // The answer comes after the player has turned back to the first page.
+  game.hold();
+  tap(Selector("Btn_Delete").in("Mes_02"));
+  tap("Btn_NextPage");
+  game.release();
+  settle();
+  EXPECT_TRUE(game.shows("邮件删除成功"));
+  EXPECT_THAT(page(), ElementsAre(robbery(8), robbery(7), robbery(6), robbery(5)));
+  tap("Btn_BeforePage");
+  EXPECT_THAT(page(), ElementsAre(robbery(4), robbery(2), robbery(1), ""));
+
+  // Deleting the only row of the last page moves the view back a page.
+  tap("Btn_NextPage");
+  tap("Btn_NextPage");
+  EXPECT_TRUE(game.shows("已经是第一页喽"));
+  for (int left = 3; left > 0; --left) {
+    tap("Btn_BeforePage");
+    tap(Selector("Btn_Delete").in("Mes_01"));
+  }
+  tap("Btn_BeforePage");
+  tap(Selector("Btn_Delete").in("Mes_01"));
+  EXPECT_EQ(game.textOf("MailBox_Page_Count"), "第1页");
+}
+
+TEST_F(Social, TheArenaTabIsLookedAtOnOpeningAndOthersOnClosing) {
+  Settings::current().setInt("MAILTIME0", 0);
+  Settings::current().setInt("MAILTIME1", 0);
+  Settings::current().setInt("MAILTIME2", 0);
+  post("text", "", R"({"text": "更新公告"})");
+  app->game_logic->refreshRoleData();
+  settle();
+  openMailbox();
+  EXPECT_EQ(game.textOf("Message_Sys_zebtxwd"), "您还有未读的邮件，请注意查收哦！");
+  EXPECT_TRUE(game.has(Selector("Reminder").in("Btn_Notice")));
+  EXPECT_GT(Settings::current().getInt("MAILTIME1"), 0);
+  EXPECT_EQ(Settings::current().getInt("MAILTIME2"), 0);
+  tap("Btn_Notice");
+  EXPECT_FALSE(game.has(Selector("Reminder").in("Btn_Notice")));
+  tap(Selector("Btn_Back").in("mailbox_page"));
+  EXPECT_GT(Settings::current().getInt("MAILTIME2"), 0);
+  EXPECT_EQ(Settings::current().getInt("MAILTIME0"), 0);
+}
+
+TEST_F(Social, AGiftIsClaimedOnceAndALetterDeleted) {
+  const std::int64_t diamonds = stored("dcoin");
+  openMailbox();
+  tap("Btn_Notice");
+  EXPECT_THAT(cell(1), HasSubstr("赠送给你100个钻石5000个石币"));
+  EXPECT_EQ(game.textOf(Selector("Btn_Delete").in("Mes_01")), "领取");
+  EXPECT_FALSE(game.has(Selector("Btn_Avenge").in("Mes_01")));
+  tap(Selector("Btn_Delete").in("Mes_01"));
+  EXPECT_TRUE(game.shows("你获得 钻石 X 100"));
+  EXPECT_EQ(stored("dcoin"), diamonds + 100);
+  EXPECT_THAT(cell(1), HasSubstr("时间是"));
+  tap(Selector("Btn_Delete").in("Mes_01"));
+  EXPECT_TRUE(game.shows("邮件删除成功"));
+  EXPECT_THAT(page(), ElementsAre("", "", "", ""));
+
+  tap(Selector("Btn_Back").in("mailbox_page"));
+  openMailbox();
+  tap("Btn_Notice");
+  EXPECT_TRUE(game.shows("无更多的邮件信息"));
+  EXPECT_EQ(stored("dcoin"), diamonds + 100);
+}
+
+TEST_F(Social, AnAvengeQueuesAFightAndIsThenSpent) {
+  Neighbour robber(game, "大盗");
+  post("pvp", "大盗", R"({"rob": 500, "venage": 0})");
+  openMailbox();
+  EXPECT_EQ(game.textOf(Selector("Btn_Avenge").in("Mes_01")), "复仇");
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  game.wait(0.3);
+  EXPECT_FALSE(game.has("mailbox_page"));
+  EXPECT_TRUE(game.has("battle_page"));
+  game.waitUntil([] { return app->battle->curfight() == FightType::VENAGE; }, kLongestFight);
+  game.waitUntil([] { return app->battle->curfight() != FightType::VENAGE; }, kLongestFight);
+
+  openMailbox();
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  EXPECT_TRUE(game.shows("你已复仇,请删除此邮件"));
+  EXPECT_TRUE(game.has("mailbox_page"));
+}
+
+TEST_F(Social, FriendRequestsAreAcceptedOrRefusedFromTheMailbox) {
+  Neighbour kind(game, "好心人");
+  Neighbour shy(game, "陌生人");
+  kind.askFriendship();
+  shy.askFriendship();
+  openMailbox();
+  tap("Btn_Social");
+  EXPECT_THAT(cell(1), HasSubstr("[ 陌生人 ]"));
+  EXPECT_EQ(game.textOf(Selector("Btn_Delete").in("Mes_01")), "拒绝");
+  tap(Selector("Btn_Delete").in("Mes_01"));
+  tap("Btn_Confirm");
+  EXPECT_THAT(cell(1), HasSubstr("[ 好心人 ]"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  EXPECT_THAT(page(), ElementsAre("", "", "", ""));
+  tap(Selector("Btn_Back").in("mailbox_page"));
+
+  openFriends();
+  EXPECT_EQ(game.textOf("Online_Friend_Count"), "在线好友(1/1)");
+  EXPECT_TRUE(game.has(byText("好心人")));
+}
+
+}  // namespace
+}  // namespace vaxo
