@@ -9,7 +9,7 @@
 #include "server/model/ids.h"
 #include "server/model/rewards.h"
 #include "server/rule_book.h"
-#include "server/rules/family.h"
+#include "server/rules/family_store.h"
 
 namespace vaxo::server {
 namespace {
@@ -82,9 +82,8 @@ struct FamilyStanding {
 
 FamilyStanding familyStanding(const Request& request) {
   const Role& role = request.role;
-  const auto families = familiesOf(request, role.sid);
-  const auto family = std::ranges::find(families, role.fid, &Family::fid);
-  require(!role.fid.empty() && family != families.end(), "你还没有加入家族");
+  const auto family = role.fid.empty() ? std::nullopt : findFamily(request, role.sid, role.fid);
+  require(family.has_value(), "你还没有加入家族");
   return {family->level, std::max(role.features.read<Membership>().level, 1)};
 }
 
