@@ -9,9 +9,11 @@
 #include "app/my_app.h"
 #include "app/pages/activities/calendar_sheet.h"
 #include "app/pages/activities/gain_notices.h"
+#include "app/pages/activities/new_server_days.h"
 #include "app/routes.h"
 #include "app/tools/analyse_module.h"
 #include "app/ui/msg_box.h"
+#include "engine/core/clock.h"
 #include "engine/widgets/button.h"
 
 namespace vaxo {
@@ -53,6 +55,10 @@ class GiftIntroPage : public CCSNode {
         return signUpdateUI_();
       case GiftIntroType::remain:
         return remainUpdateUI_();
+      case GiftIntroType::serstart:
+        return serstartUpdateUI_();
+      case GiftIntroType::sercharge:
+        return serchargeUpdateUI_();
       default:
         return sheet_.show({});
     }
@@ -85,6 +91,45 @@ class GiftIntroPage : public CCSNode {
 
     bottomTip_.setText("新手每日登陆都可以领取一次！\n（每天一定要记得来领啊！）");
     sheet_.show(newcomerDays(readRemainConfig(config_), player.day7count, player.day7reward));
+  }
+
+  void serstartUpdateUI_() {
+    const Player& player = *app->player;
+    const bool taken = player.day15start > 0;
+    bottomTip_.setText("新开服务器每天登陆都可以领取一次！\n（每天一定要记得来领啊！）");
+    mainButton_.setVisible(!taken);
+    endTip_.setVisible(taken);
+    const auto gift = [](const Json& day, bool) { return readRewards(day["OUT"]); };
+    sheet_.show(
+        newServerDays(readNewServerDays(config_), Clock::current().now(), gift, taken, !taken));
+  }
+
+  /// Two rewards a day, for recharge totals that the day names.
+  void serchargeUpdateUI_() {
+    const Player& player = *app->player;
+    const auto days = readNewServerDays(config_);
+    const std::int64_t now = Clock::current().now();
+    const std::optional<int> today = todayOf(days, now);
+    const bool first = player.startrecharge1 > 0;
+    const bool both = first && player.startrecharge2 > 0;
+    mainButton_.setVisible(false);
+    endTip_.setVisible(false);
+    if (today) {
+      const Json& day = days[*today - 1].record;
+      const std::int64_t lv1 = day["LV1_RECHARGE"].integer().value_or(0);
+      const std::int64_t lv2 = day["LV2_RECHARGE"].integer().value_or(0);
+      endTip_.setVisible(both);
+      mainButton_.setVisible(!both && ((!first && player.recharge >= lv1) ||
+                                       (player.startrecharge2 < 1 && player.recharge >= lv2)));
+      bottomTip_.setText(
+          fmt::format("总累计充值 {}元时 当天第1次奖励\n总累计充值 {}元时 "
+                      "当天第2次奖励\n（截至目前您的总充值为 {}元）",
+                      lv1, lv2, player.recharge));
+    }
+    const auto reward = [first](const Json& day, bool isToday) {
+      return readRewards(day[isToday && first ? "LV2" : "LV1"]);
+    };
+    sheet_.show(newServerDays(days, now, reward, both, !both));
   }
 
   /// The main button takes the middle of the row, and the look of the page's main action.
