@@ -1,6 +1,7 @@
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "app/pages/activities/gift_intro_page.h"
 #include "driver/roads.h"
 #include "support/journey.h"
 
@@ -64,6 +65,45 @@ TEST_F(NewServerJourney, TheRechargeRewardsFollowTheRechargeTotal) {
   // The second reward needs 90 yuan.
   game.waitUntil([&] { return !game.has("Btn_Main"); }, 1);
   EXPECT_FALSE(game.has("tx_End_Tip"));
+}
+
+TEST_F(NewServerJourney, TheArenaRewardWaitsForTheEveningAndLeadsToTheRankings) {
+  game.server().patchRole(app->player->name, R"({"rank": 5})");
+  openCalendar("新服竞技场活动");
+  EXPECT_EQ(game.textOf("tx_Title_zebtxwd"), "竞技场奖励");
+  EXPECT_EQ(game.textOf("tx_End_Tip"), "竞技场每天晚上21点结算,请一会再来吧");
+  EXPECT_EQ(game.textOf("tx_Bottom_Tip"),
+            "新服每天打竞技场即可领取奖励！\n当天竞技场排名前100名可领取奖励!\n");
+  EXPECT_FALSE(game.has("Btn_Main"));
+  game.tap(Selector("Btn_Back").in("giftintro_page"));
+  game.tap(Selector("Btn_Back").in("activity_page"));
+
+  game.skipTime(11 * 3600);
+  app->game_logic->refreshRoleData();
+  game.wait(0.5);
+  openCalendar("新服竞技场活动");
+  game.tap("Btn_Function");
+  game.waitFor("ranklist_page", 1);
+  game.tap(Selector("Btn_Back").in("ranklist_page"));
+  game.tap("Btn_Main");
+  game.waitForText("你获得了 钻石 x100", 1);
+  game.waitFor("tx_End_Tip", 1);
+  EXPECT_FALSE(game.has("Btn_Main"));
+}
+
+TEST_F(NewServerJourney, TheFiveStarRewardIsTakenOnce) {
+  game.server().patchRole(app->player->name, R"({"fsmark": 1, "fsused": 0})");
+  app->game_logic->refreshRoleData();
+  game.wait(0.2);
+  showGiftIntroPage(GiftIntroType::fivestart);
+  game.waitFor("giftintro_page", 1);
+  EXPECT_EQ(game.textOf("tx_Title_zebtxwd"), "五星好评");
+  EXPECT_TRUE(dayNames().empty());
+  EXPECT_EQ(game.findAll("tx_Name").size(), 4u);
+  game.tap("Btn_Main");
+  game.waitForText("你获得了 钻石 x100", 1);
+  game.waitFor("tx_End_Tip", 1);
+  EXPECT_FALSE(game.has("Btn_Main"));
 }
 
 }  // namespace

@@ -139,5 +139,22 @@ TEST_F(Welfare, ANewServersCalendarsLastItsFirstFortnight) {
   EXPECT_EQ(role(gamer)["15daystart"], 0);
 }
 
+TEST_F(Welfare, ANewServersArenaRewardWaitsForTheEveningsRanking) {
+  const Gamer gamer = newGamer("擂主", "6");
+  const Json day = ask(gamer, "/role/serpvp")[2];
+  EXPECT_EQ(day["OUT"][0]["QZID"], 90062);
+  patch(gamer, {{"rank", 5}});
+  expectRefused(gamer, {{"/role/serpvp", {{"get", 1}}, "今天没有可以领取的排名奖励"}});
+  EXPECT_EQ(role(gamer)["startpvpf"], 0);
+  // The hundred-opponent ranking was settled at six: no floor climbed, nothing to claim.
+  EXPECT_EQ(role(gamer)["startowerf"], 1);
+
+  pass(9 * 3600);
+  EXPECT_EQ(role(gamer)["startpvp1"], 1);
+  EXPECT_EQ(ask(gamer, "/role/serpvp", {{"get", 1}}), day["REWARDS"]);
+  EXPECT_EQ(role(gamer)["startpvpf"], 1);
+  expectRefused(gamer, {{"/role/serpvp", {{"get", 1}}, "今天没有可以领取的排名奖励"}});
+}
+
 }  // namespace
 }  // namespace vaxo::server

@@ -25,6 +25,7 @@ void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 void tourUpgrades(Tour& tour);
+void tourNewServer(Tour& tour);
 void tourWelfare(Tour& tour);
 void tourWorkshop(Tour& tour);
 
@@ -69,6 +70,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"workshop", tourWorkshop},
     {"friends", tourFriendsAndMail},
     {"welfare", tourWelfare},
+    {"welfare_new_server", tourNewServer},
 };
 
 }  // namespace vaxo

@@ -20,6 +20,9 @@ class CalendarSheet {
 
   /// Gives each day a mark, hides the other marks and selects today.
   void show(std::vector<CalendarDay> days);
+  /// Hides the marks and fills the slots with the first rewards that have a template; a god-level
+  /// piece glows once more.
+  void showRewardsOnly(const Rewards& entries);
 
  private:
   DayMark& signMarkGentor(Node& panel);

@@ -21,6 +21,26 @@ namespace {
 
 constexpr std::uint8_t kOpaque = 255;
 constexpr int kQuestionZOrder = INFO_ZORDER + 9999999;
+constexpr const char* kEndTipText = "今天的奖励已经领取，明天再来吧！";
+
+/// The arena's and the hundred-opponent challenge's calendars, which reward the day's rank.
+struct RankCalendar {
+  /// The first of the five markers that stand for the role's claim fields.
+  int firstMarker;
+  const char* tip;
+  const char* settlement;
+  const char* useReport;
+
+  std::optional<int> tierOf(int marker) const {
+    if (marker < firstMarker || marker >= firstMarker + 5) return std::nullopt;
+    return marker - firstMarker;
+  }
+};
+
+constexpr RankCalendar kArenaRanks{90062, "新服每天打竞技场即可领取奖励！\n当天竞技场排名前",
+                                   "竞技场每天晚上21点结算,请一会再来吧", "kSerpvp"};
+constexpr RankCalendar kTowerRanks{90067, "新服每天打百人道场即可领取奖励！\n当天百人道场排名前",
+                                   "百人道场每天早上6点结算,请一会再来吧", "kSertower"};
 
 /// Both go with the session, so a load that a lost session never answers locks nothing.
 struct LoadedCalendars {
@@ -44,6 +64,8 @@ class GiftIntroPage : public CCSNode {
       onClick(mainButton_, [this] { selectKind(SignType::kSign); });
       onClick(secondButton_, [this] { selectKind(SignType::kRich); });
       onClick(functionButton_, [this] { askToSignIn(); });
+    } else if (const RankCalendar* ranks = rankCalendarOf(kind_.type)) {
+      offerClaimAndRanks(*ranks);
     } else {
       offerClaimButtonOnly();
     }
@@ -59,6 +81,12 @@ class GiftIntroPage : public CCSNode {
         return serstartUpdateUI_();
       case GiftIntroType::sercharge:
         return serchargeUpdateUI_();
+      case GiftIntroType::serpvp:
+        return rankUpdateUI_(kArenaRanks, app->player->startpvp, app->player->startpvpf);
+      case GiftIntroType::sertower:
+        return rankUpdateUI_(kTowerRanks, app->player->startower, app->player->startowerf);
+      case GiftIntroType::fivestart:
+        return fivestartUpdateUI_();
       default:
         return sheet_.show({});
     }
@@ -132,6 +160,49 @@ class GiftIntroPage : public CCSNode {
     sheet_.show(newServerDays(days, now, reward, both, !both));
   }
 
+  /// One list of rewards, for a five-star rating of the game.
+  void fivestartUpdateUI_() {
+    const Player& player = *app->player;
+    bottomTip_.setText(
+        "iOS的玩家给我们五星好评，即可领取丰厚礼包！\n"
+        "打开游戏图标，点击五星好评图标，去评价吧！");
+    const bool due = player.fsused < 1 && player.fsmark > 0;
+    mainButton_.setVisible(due);
+    endTip_.setVisible(!due);
+    sheet_.showRewardsOnly(readRewards(config_));
+  }
+
+  /// A reward a day for the day's rank, once the day's ranking is settled.
+  void rankUpdateUI_(const RankCalendar& kind, const std::array<int, 5>& claims, int done) {
+    mainButton_.setVisible(false);
+    functionButton_.setVisible(false);
+    endTip_.setVisible(false);
+    const auto days = readNewServerDays(config_);
+    const std::int64_t now = Clock::current().now();
+    const std::optional<int> today = todayOf(days, now);
+    if (!today) return;
+    const Json& day = days[*today - 1].record;
+    bool claimable = true;
+    for (const Json& marker : day["OUT"].items()) {
+      const std::optional<int> tier = kind.tierOf(marker["QZID"].toInt().value_or(0));
+      if (!tier || claims[*tier] < 1) {
+        claimable = false;
+        break;
+      }
+      mainButton_.setVisible(true);
+      functionButton_.setVisible(true);
+    }
+    bottomTip_.setText(
+        fmt::format("{}{}名可领取奖励!\n", kind.tip, day["BEFORE"].toInt().value_or(0)));
+    auto& endTip = control<Label>("tx_End_Tip");
+    if (!claimable) {
+      endTip.setText(done > 0 ? kEndTipText : kind.settlement);
+      endTip.setVisible(true);
+    }
+    const auto reward = [](const Json& each, bool) { return readRewards(each["REWARDS"]); };
+    sheet_.show(newServerDays(days, now, reward, !claimable && done > 0, claimable));
+  }
+
   /// The main button takes the middle of the row, and the look of the page's main action.
   void offerClaimButtonOnly() {
     secondButton_.setVisible(false);
@@ -141,7 +212,25 @@ class GiftIntroPage : public CCSNode {
     for (const ButtonState state : {ButtonState::kNormal, ButtonState::kPressed}) {
       mainButton_.setImage(state, functionButton_.image(state));
     }
-    onClick(mainButton_, [this] { claim(); });
+    onClick(mainButton_, [this] {
+      claim(kind_.type == GiftIntroType::fivestart ? std::optional<std::string>("kFivestart")
+                                                   : std::nullopt);
+    });
+  }
+
+  /// The claim beside the leaderboards, which open on the arena's ranking.
+  void offerClaimAndRanks(const RankCalendar& ranks) {
+    secondButton_.setVisible(false);
+    mainButton_.setTitle("领取");
+    functionButton_.setTitle("排行榜");
+    onClick(mainButton_, [this, report = std::string(ranks.useReport)] { claim(report); });
+    onClick(functionButton_, [] { routes::openRankList(); });
+  }
+
+  static const RankCalendar* rankCalendarOf(GiftIntroType type) {
+    if (type == GiftIntroType::serpvp) return &kArenaRanks;
+    if (type == GiftIntroType::sertower) return &kTowerRanks;
+    return nullptr;
   }
 
   void selectKind(SignType kind) {
