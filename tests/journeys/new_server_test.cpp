@@ -8,18 +8,11 @@
 namespace vaxo {
 namespace {
 
-constexpr int kGuestButtonTag = 30128;
-
 /// A role on the server that opened two days ago, whose calendars are on their third day.
 class NewServerJourney : public Journey {
  protected:
   NewServerJourney() {
-    closeNoticeBoard(game);
-    game.tap(kGuestButtonTag);
-    if (game.has("msg_box")) game.tap(Selector("Btn_Confirm").in("msg_box"));
-    game.waitFor("server_page");
-    game.tap(byText("6区 云端圣殿"));
-    game.tap(Selector("Btn_Login").in("server_page"));
+    logInAsGuestTo(game, "6区 云端圣殿");
     reachHub(game);
   }
 

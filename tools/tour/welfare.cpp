@@ -102,14 +102,8 @@ void tourWelfare(Tour& tour) {
 
 /// The calendars of the server that opened two days ago.
 void tourNewServer(Tour& tour) {
-  constexpr int kGuestButtonTag = 30128;
   Driver& game = tour.start({.sample = "veteran"});
-  closeNoticeBoard(game);
-  game.tap(kGuestButtonTag);
-  if (game.has("msg_box")) game.tap(Selector("Btn_Confirm").in("msg_box"));
-  game.waitFor("server_page");
-  game.tap(byText("6区 云端圣殿"));
-  game.tap(Selector("Btn_Login").in("server_page"));
+  logInAsGuestTo(game, "6区 云端圣殿");
   reachHub(game);
 
   game.tap("Btn_TimeGift");

@@ -98,6 +98,11 @@ void CalendarSheet::show(std::vector<CalendarDay> days) {
 void CalendarSheet::showRewardsOnly(const Rewards& entries) {
   days_.clear();
   for (DayMark* mark : sign_marks) mark->parent()->setVisible(false);
+  fillSlots(entries, /*glowGodPieces=*/true);
+}
+
+template <class Entries>
+void CalendarSheet::fillSlots(Entries&& entries, bool glowGodPieces) {
   for (Node* slot : rewards) slot->setVisible(false);
   auto freeSlot = rewards.begin();
   for (const RewardEntry& entry : entries) {
@@ -110,9 +115,9 @@ void CalendarSheet::showRewardsOnly(const Rewards& entries) {
     controlIn<Label>(slot, "tx_Count_zebtxwd").setText(fmt::format("x{}", entry.COUNT));
     auto& icon = controlIn<Button>(slot, "Btn_Icon");
     icon.setAllImages(iconOf(entry.QZID, *info));
-    if (info->TYPE == ItemType::Equipment && entry.record["PARAMS"]["GLEVEL"].toInt() > 0) {
-      addGlow(icon);
-    }
+    const bool godPiece =
+        info->TYPE == ItemType::Equipment && entry.record["PARAMS"]["GLEVEL"].toInt() > 0;
+    if (glowGodPieces && godPiece) addGlow(icon);
   }
 }
 
@@ -123,17 +128,7 @@ void CalendarSheet::select(std::size_t index) {
 }
 
 void CalendarSheet::preview(const Rewards& entries) {
-  for (Node* slot : rewards) slot->setVisible(false);
-  auto freeSlot = rewards.begin();
-  for (const RewardEntry& entry : entries | std::views::take(kRewardSlotCount)) {
-    const ItemTemplate* info = app->qz.getInfoByQZ(entry.QZID);
-    if (!info) continue;
-    Node& slot = **freeSlot++;
-    slot.setVisible(true);
-    controlIn<Label>(slot, "tx_Name").setText(info->NAME);
-    controlIn<Label>(slot, "tx_Count_zebtxwd").setText(fmt::format("x{}", entry.COUNT));
-    controlIn<Button>(slot, "Btn_Icon").setAllImages(iconOf(entry.QZID, *info));
-  }
+  fillSlots(entries | std::views::take(kRewardSlotCount), /*glowGodPieces=*/false);
 }
 
 }  // namespace vaxo

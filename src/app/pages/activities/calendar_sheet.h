@@ -28,6 +28,8 @@ class CalendarSheet {
   DayMark& signMarkGentor(Node& panel);
   void select(std::size_t index);
   void preview(const Rewards& entries);
+  template <class Entries>
+  void fillSlots(Entries&& entries, bool glowGodPieces);
 
   std::vector<CalendarDay> days_;
   std::vector<DayMark*> sign_marks;
