@@ -53,6 +53,9 @@ TEST_F(NewServerJourney, TheRechargeRewardsFollowTheRechargeTotal) {
   game.wait(0.2);
   openCalendar("新服累计充值活动");
   EXPECT_THAT(game.textOf("tx_Bottom_Tip"), testing::StartsWith("总累计充值 18元时 当天第1次奖励"));
+  game.tap(byText("第4天"));
+  EXPECT_THAT(game.textOf("tx_Bottom_Tip"), testing::StartsWith("总累计充值 24元时 当天第1次奖励"));
+  game.tap(byText("今天"));
   game.tap("Btn_Main");
   game.waitForText("你获得了 钻石 x60", 1);
   // The second reward needs 90 yuan.

@@ -125,6 +125,7 @@ void CalendarSheet::select(std::size_t index) {
   if (index >= days_.size()) return;
   for (std::size_t i = 0; i < sign_marks.size(); ++i) sign_marks[i]->setSelected(i == index);
   preview(days_[index].rewards);
+  if (selected_) selected_(days_[index].number);
 }
 
 void CalendarSheet::preview(const Rewards& entries) {

@@ -149,11 +149,16 @@ class GiftIntroPage : public CCSNode {
       endTip_.setVisible(both);
       mainButton_.setVisible(!both && ((!first && player.recharge >= lv1) ||
                                        (player.startrecharge2 < 1 && player.recharge >= lv2)));
+    }
+    // Each day tells what recharge totals its two rewards ask for.
+    sheet_.onSelect([this, days](int number) {
+      const Json& day = days[number - 1].record;
       bottomTip_.setText(
           fmt::format("总累计充值 {}元时 当天第1次奖励\n总累计充值 {}元时 "
                       "当天第2次奖励\n（截至目前您的总充值为 {}元）",
-                      lv1, lv2, player.recharge));
-    }
+                      day["LV1_RECHARGE"].integer().value_or(0),
+                      day["LV2_RECHARGE"].integer().value_or(0), app->player->recharge));
+    });
     const auto reward = [first](const Json& day, bool isToday) {
       return readRewards(day[isToday && first ? "LV2" : "LV1"]);
     };
@@ -192,8 +197,10 @@ class GiftIntroPage : public CCSNode {
       mainButton_.setVisible(true);
       functionButton_.setVisible(true);
     }
-    bottomTip_.setText(
-        fmt::format("{}{}名可领取奖励!\n", kind.tip, day["BEFORE"].toInt().value_or(0)));
+    sheet_.onSelect([this, days, &kind](int number) {
+      const int before = days[number - 1].record["BEFORE"].toInt().value_or(0);
+      bottomTip_.setText(fmt::format("{}{}名可领取奖励!\n", kind.tip, before));
+    });
     auto& endTip = control<Label>("tx_End_Tip");
     if (!claimable) {
       endTip.setText(done > 0 ? kEndTipText : kind.settlement);
