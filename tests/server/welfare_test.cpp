@@ -117,5 +117,44 @@ TEST_F(Welfare, TheWheelGivesItsFreeDrawsByTheHourAndOtherwiseTakesTickets) {
   expectRefused(gamer, {{"/excinv", {{"excid", "LUCKY_STORE_1"}}, "金蛋不足"}});
 }
 
+TEST_F(Welfare, ANewServersCalendarsLastItsFirstFortnight) {
+  // Server 6 opened two days ago: today is day 3 of 14.
+  const Gamer old = newGamer("老玩家");
+  EXPECT_EQ(ask(old, "/role/serverstart"), Json::array());
+  const Gamer gamer = newGamer("新玩家", "6");
+  const Json days = ask(gamer, "/role/serverstart");
+  ASSERT_EQ(days.size(), 14u);
+  EXPECT_GT(days[2]["TIME"].get<std::int64_t>() / 1000, kStartSeconds);
+  EXPECT_LE(days[1]["TIME"].get<std::int64_t>() / 1000, kStartSeconds);
+  EXPECT_EQ(ask(gamer, "/role/serverstart", {{"get", 1}}), days[2]["OUT"]);
+  expectRefused(gamer, {{"/role/serverstart", {{"get", 1}}, "今天的新服福利已经领过了"}});
+
+  const Json charge = ask(gamer, "/role/rechargereward")[2];
+  expectRefused(gamer, {{"/role/rechargereward", {{"get", 1}}, "累计充值还不够哦"}});
+  patch(gamer, {{"recharge", charge["LV2_RECHARGE"]}});
+  EXPECT_EQ(ask(gamer, "/role/rechargereward", {{"get", 1}}), charge["LV1"]);
+  EXPECT_EQ(ask(gamer, "/role/rechargereward", {{"get", 1}}), charge["LV2"]);
+  expectRefused(gamer, {{"/role/rechargereward", {{"get", 1}}, "今天的充值奖励已经全部领过了"}});
+  pass(24 * 3600);
+  EXPECT_EQ(role(gamer)["15daystart"], 0);
+}
+
+TEST_F(Welfare, ANewServersArenaRewardWaitsForTheEveningsRanking) {
+  const Gamer gamer = newGamer("擂主", "6");
+  const Json day = ask(gamer, "/role/serpvp")[2];
+  EXPECT_EQ(day["OUT"][0]["QZID"], 90062);
+  patch(gamer, {{"rank", 5}});
+  expectRefused(gamer, {{"/role/serpvp", {{"get", 1}}, "今天没有可以领取的排名奖励"}});
+  EXPECT_EQ(role(gamer)["startpvpf"], 0);
+  // The hundred-opponent ranking was settled at six: no floor climbed, nothing to claim.
+  EXPECT_EQ(role(gamer)["startowerf"], 1);
+
+  pass(9 * 3600);
+  EXPECT_EQ(role(gamer)["startpvp1"], 1);
+  EXPECT_EQ(ask(gamer, "/role/serpvp", {{"get", 1}}), day["REWARDS"]);
+  EXPECT_EQ(role(gamer)["startpvpf"], 1);
+  expectRefused(gamer, {{"/role/serpvp", {{"get", 1}}, "今天没有可以领取的排名奖励"}});
+}
+
 }  // namespace
 }  // namespace vaxo::server

@@ -27,6 +27,7 @@ void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 void tourUpgrades(Tour& tour);
+void tourNewServer(Tour& tour);
 void tourWelfare(Tour& tour);
 void tourWorkshop(Tour& tour);
 
@@ -57,6 +58,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"friends", tourFriendsAndMail},
     {"growth", tourGrowth},
     {"welfare", tourWelfare},
+    {"welfare_new_server", tourNewServer},
 };
 
 }  // namespace vaxo

@@ -100,4 +100,27 @@ void tourWelfare(Tour& tour) {
   shotWhenQuiet(tour, game, "lucky_store");
 }
 
+/// The calendars of the server that opened two days ago.
+void tourNewServer(Tour& tour) {
+  Driver& game = tour.start({.sample = "veteran"});
+  logInAsGuestTo(game, "6区 云端圣殿");
+  reachHub(game);
+
+  game.tap("Btn_TimeGift");
+  game.waitFor("activity_page");
+  game.tap("Btn_OpenServer");
+  shotWhenQuiet(tour, game, "new_server_benefits");
+  for (const char* row : {"新服福利活动", "新服竞技场活动"}) {
+    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
+      if (*info.text != row) continue;
+      game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
+      break;
+    }
+    game.waitFor("giftintro_page");
+    shotWhenQuiet(tour, game,
+                  row == std::string("新服福利活动") ? "new_server_gift" : "new_server_arena");
+    game.tap(Selector("Btn_Back").in("giftintro_page"));
+  }
+}
+
 }  // namespace vaxo

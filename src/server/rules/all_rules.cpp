@@ -48,6 +48,8 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addGiftCodeRules);
   VAXO_ADD_RULES(addCurrencyShopRules);
   VAXO_ADD_RULES(addLuckyWheelRules);
+  VAXO_ADD_RULES(addNewServerRules);
+  VAXO_ADD_RULES(addFiveStarRules);
   VAXO_ADD_RULES(addSkillTierRules);
   VAXO_ADD_RULES(addEventRules);
   VAXO_ADD_RULES(addBenefitRules);
