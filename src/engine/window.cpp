@@ -28,6 +28,14 @@ bool isInput(const SDL_Event& event) {
          event.type == SDL_KEYDOWN;
 }
 
+/// True when the compositor's pixels can be painted straight into the surface: four bytes a pixel,
+/// in the same order, where the alpha is either the same or ignored.
+bool takesScreenPixels(const SDL_Surface& surface) {
+  const auto format = surface.format->format;
+  return (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+         surface.pitch % surface.format->BytesPerPixel == 0 && surface.pixels != nullptr;
+}
+
 bool videoDriverIs(std::string_view name) { return name == SDL_GetCurrentVideoDriver(); }
 
 /// As large as the display allows, but not beyond one point per unit on an ordinary one.
@@ -223,32 +231,57 @@ void Window::fitCanvas() {
   density_ = std::min(surface->w / canvas.width, surface->h / canvas.height);
   Compositor& compositor = platform_.compositor();
   compositor.resize(canvas, density_);
-  left_ = (surface->w - compositor.screen().width()) / 2;
-  top_ = (surface->h - compositor.screen().height()) / 2;
+  const PixelRect screen = compositor.bounds();
+  left_ = (surface->w - screen.width) / 2;
+  top_ = (surface->h - screen.height) / 2;
+  paintsInPlace_ = takesScreenPixels(*surface);
+  if (paintsInPlace_) {
+    const int stride = surface->pitch / surface->format->BytesPerPixel;
+    compositor.paintInto(
+        {static_cast<std::uint32_t*>(surface->pixels) + top_ * stride + left_, stride});
+  }
+  surfacePixels_ = surface->pixels;
   Stage::current().invalidate();
   exposed_ = true;
 }
 
 void Window::present() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  // The surface is made anew when the window's size changes; the compositor must not paint into
+  // the old one.
+  if (surface && surface->pixels != surfacePixels_) fitCanvas();
   std::vector<PixelRect> changed = platform_.draw();
   const bool whole = std::exchange(exposed_, false);
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface || (changed.empty() && !whole)) return;
 
-  const Bitmap& screen = platform_.compositor().screen();
+  const PixelRect screen = platform_.compositor().bounds();
   if (whole) {
-    SDL_FillRect(surface, nullptr, 0);
-    changed = {screen.bounds()};
+    fillMargins(*surface, screen);
+    changed = {screen};
   }
-  const SdlSurface picture = opaqueSdlView(screen);
   std::vector<SDL_Rect> places;
   for (const PixelRect& part : changed) {
-    const SDL_Rect from{part.x, part.y, part.width, part.height};
     places.push_back({left_ + part.x, top_ + part.y, part.width, part.height});
-    SDL_BlitSurface(picture.get(), &from, surface, &places.back());
+  }
+  if (!paintsInPlace_) {
+    const SdlSurface picture = opaqueSdlView(platform_.compositor().screen());
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      const SDL_Rect from{changed[i].x, changed[i].y, changed[i].width, changed[i].height};
+      SDL_BlitSurface(picture.get(), &from, surface, &places[i]);
+    }
   }
   if (whole) places = {{0, 0, surface->w, surface->h}};
   SDL_UpdateWindowSurfaceRects(window_, places.data(), static_cast<int>(places.size()));
+}
+
+void Window::fillMargins(SDL_Surface& surface, const PixelRect& screen) const {
+  const int right = left_ + screen.width;
+  const int bottom = top_ + screen.height;
+  const SDL_Rect margins[] = {{0, 0, surface.w, top_},
+                              {0, bottom, surface.w, surface.h - bottom},
+                              {0, top_, left_, screen.height},
+                              {right, top_, surface.w - right, screen.height}};
+  SDL_FillRects(&surface, margins, static_cast<int>(std::size(margins)), 0);
 }
 
 Vec2 Window::toCanvas(int x, int y) const {

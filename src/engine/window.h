@@ -7,8 +7,10 @@
 #include "engine/core/geometry.h"
 #include "engine/core/result.h"
 #include "engine/frame_pacing.h"
+#include "engine/render/bitmap.h"
 
 union SDL_Event;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace vaxo {
@@ -37,6 +39,7 @@ class Window {
   void followFocus();
   void fitCanvas();
   void present();
+  void fillMargins(SDL_Surface& surface, const PixelRect& screen) const;
   Vec2 toCanvas(int x, int y) const;
 
   Platform& platform_;
@@ -47,6 +50,9 @@ class Window {
   /// The canvas's top left in the window, in pixels.
   int left_ = 0;
   int top_ = 0;
+  /// The compositor paints straight into the window's surface, whose pixels are these.
+  bool paintsInPlace_ = false;
+  const void* surfacePixels_ = nullptr;
   bool exposed_ = true;
   bool touching_ = false;
   double lastInput_ = 0;

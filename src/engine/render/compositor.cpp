@@ -17,6 +17,8 @@ constexpr std::size_t kLookAhead = 96;
 /// Painting one more rectangle costs about as much as painting this many more pixels.
 constexpr int kPixelsPerRectangle = 1500;
 
+constexpr int kBytesPerPixel = sizeof(std::uint32_t);
+
 int pixelCount(const PixelRect& rect) { return rect.width * rect.height; }
 
 PixelRect around(const PixelRect& a, const PixelRect& b) {
@@ -81,22 +83,31 @@ void Compositor::resize(Size canvas, float density) {
   blank_ = true;
   const PixelRect wanted{0, 0, static_cast<int>(std::lround(canvas.width * density)),
                          static_cast<int>(std::lround(canvas.height * density))};
-  if (wanted == screen_.bounds() && density == density_) return;
+  const bool same = wanted == bounds_ && density == density_;
+  if (same && !target_) return;
 
+  target_.reset();
   screen_ = Bitmap(wanted.width, wanted.height);
+  bounds_ = wanted;
   density_ = density;
-  TextureCache::current().trim(0, framesDrawn_ + 1);
+  if (!same) TextureCache::current().trim(0, framesDrawn_ + 1);
+}
+
+void Compositor::paintInto(PixelTarget target) {
+  target_ = target;
+  // Its pixels would go stale, so they may as well not take memory.
+  screen_ = Bitmap();
+  blank_ = true;
 }
 
 std::vector<PixelRect> Compositor::paint(const DrawList& list) {
-  std::vector<Layer> next{{.color = kBlack, .area = screen_.bounds()}};
+  std::vector<Layer> next{{.color = kBlack, .area = bounds_}};
   next.reserve(list.size() + 1);
   for (const auto& command : list) {
-    if (auto layer = Layer::of(command, screen_.bounds(), density_))
-      next.push_back(std::move(*layer));
+    if (auto layer = Layer::of(command, bounds_, density_)) next.push_back(std::move(*layer));
   }
 
-  auto damage = std::exchange(blank_, false) ? std::vector{screen_.bounds()} : differences(next);
+  auto damage = std::exchange(blank_, false) ? std::vector{bounds_} : differences(next);
   layers_ = std::move(next);
   if (damage.empty()) return damage;
 
@@ -105,7 +116,8 @@ std::vector<PixelRect> Compositor::paint(const DrawList& list) {
   for (const auto& layer : layers_) {
     if (layer.texture) layer.texture->lastShown = framesDrawn_;
   }
-  TextureCache::current().trim(kScreensOfTextures * screen_.bytes(), framesDrawn_);
+  const auto screenBytes = static_cast<std::size_t>(pixelCount(bounds_) * kBytesPerPixel);
+  TextureCache::current().trim(kScreensOfTextures * screenBytes, framesDrawn_);
   return damage;
 }
 
@@ -135,7 +147,11 @@ void Compositor::repaint(const PixelRect& area) {
   // The black ground always qualifies.
   const auto lowestSeen = std::find_if(layers_.rbegin(), layers_.rend(), coversArea).base() - 1;
 
-  const PixmanImage screen = pixmanView(screen_, screen_.bounds());
+  const PixmanImage screen =
+      target_
+          ? PixmanImage(pixman_image_create_bits(PIXMAN_a8r8g8b8, bounds_.width, bounds_.height,
+                                                 target_->first, target_->stride * kBytesPerPixel))
+          : pixmanView(screen_, bounds_);
   for (auto layer = lowestSeen; layer != layers_.end(); ++layer) {
     const PixelRect part = layer->area.intersection(area);
     if (!part.empty()) composite(screen.get(), *layer, part);

@@ -27,13 +27,8 @@ const Texture::Pixels& Texture::pixels(float density) {
   }
   Bitmap bitmap = recipe_(wanted.width, wanted.height);
   const bool opaque = bitmap.isOpaque();
+  bytes_ += bitmap.bytes();
   return variants_.emplace_back(Pixels{std::move(bitmap), opaque});
-}
-
-std::size_t Texture::bytes() const {
-  std::size_t total = 0;
-  for (const auto& variant : variants_) total += variant.bitmap.bytes();
-  return total;
 }
 
 }  // namespace vaxo

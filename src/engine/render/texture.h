@@ -29,8 +29,12 @@ class Texture {
   /// Valid until `dropPixels`.
   const Pixels& pixels(float density);
 
-  std::size_t bytes() const;
-  void dropPixels() { variants_.clear(); }
+  /// Kept as a sum, because the cache asks for it every frame.
+  std::size_t bytes() const { return bytes_; }
+  void dropPixels() {
+    variants_.clear();
+    bytes_ = 0;
+  }
 
   /// The number of the last frame that had it on the screen.
   std::uint64_t lastShown = 0;
@@ -39,6 +43,7 @@ class Texture {
   Size size_;
   Recipe recipe_;
   std::list<Pixels> variants_;
+  std::size_t bytes_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -35,6 +35,16 @@ TEST_F(Drawing, HonoursOrderOpacityAndClipping) {
 }
 
 TEST_F(Drawing, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll) {
+  // A window's surface is wider than the screen, with the screen in its middle.
+  constexpr int kMargin = 3;
+  constexpr std::uint32_t kUntouched = 0x12345678;
+  const int stride = 640 + 2 * kMargin;
+  std::vector<std::uint32_t> surface(static_cast<std::size_t>(stride) * (960 + 2 * kMargin),
+                                     kUntouched);
+  Compositor inPlace;
+  inPlace.resize(stage.canvas(), 1);
+  inPlace.paintInto({surface.data() + kMargin * stride + kMargin, stride});
+
   Random random(7);
   std::vector<Node*> nodes;
   for (int i = 0; i < 6; ++i) {
@@ -50,11 +60,27 @@ TEST_F(Drawing, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll) {
     if (step % 5 == 0) node.setZOrder(random.between(-2, 2));
     if (step % 7 == 0) node.setVisible(!node.visible());
     picture();
+    inPlace.paint(stage.render());
   }
   Compositor fresh;
   fresh.resize(stage.canvas(), 1);
   fresh.paint(stage.render());
   EXPECT_TRUE(fresh.screen() == compositor.screen());
+  int sameInPlace = 0;
+  int marginsKept = 0;
+  for (int y = 0; y < 960 + 2 * kMargin; ++y) {
+    for (int x = 0; x < stride; ++x) {
+      const std::uint32_t pixel = surface[static_cast<std::size_t>(y) * stride + x];
+      const bool inScreen = x >= kMargin && x < kMargin + 640 && y >= kMargin && y < kMargin + 960;
+      if (!inScreen) {
+        marginsKept += pixel == kUntouched;
+      } else {
+        sameInPlace += pixel == compositor.screen().data()[(y - kMargin) * 640 + x - kMargin];
+      }
+    }
+  }
+  EXPECT_EQ(sameInPlace, 640 * 960);
+  EXPECT_EQ(marginsKept, stride * (960 + 2 * kMargin) - 640 * 960);
 
   const auto drawn = compositor.framesDrawn();
   picture();
