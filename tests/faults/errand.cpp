@@ -173,6 +173,22 @@ bool gotDiamonds(const Json& before, const Json& after) {
   return after["dcoin"].integer() > before["dcoin"].integer();
 }
 
+bool raiseASkill(ProxiedGame& game, int) {
+  constexpr int kSkillTab = 1360;
+  tap(game, kSkillTab);
+  tap(game, Selector("Btn_Skill_Icon").in("Cell_1"));
+  outwait(game, "技能成功升到");
+  tap(game, "Btn_LevelUp");
+  tap(game, kConfirm);
+  const bool raised = sees(game, "技能成功升到", kAnswerArrival);
+  tapIfShown(game, Selector("Btn_Back").in("pet_ability_info_page"));
+  return raised;
+}
+
+bool raisedASkill(const Json& before, const Json& after) {
+  return after["skills"].dump() != before["skills"].dump();
+}
+
 bool goToAWelfareMap(ProxiedGame& game, int tries) {
   // The family's record is fetched anew once it is old.
   game.pass(11);
@@ -203,6 +219,7 @@ std::vector<Errand> errands() {
           {"intensify", intensifyAPiece, spentStones},
           {"forge", refreshTheForge, rolledAnOffer},
           {"vip-daily", claimVipDaily, gotDiamonds},
+          {"skill", raiseASkill, raisedASkill},
           // Last, since the fights on a welfare map are the family's.
           {"welfare-map", goToAWelfareMap, movedMaps}};
 }

@@ -77,7 +77,13 @@ void Monkey::tapControl() {
     const auto found = taps_.find(control->path);
     return found == taps_.end() ? 0 : found->second;
   };
+  // A control that it has never tried is what leads into a page that it has never seen.
+  std::vector<const Control*> untried;
+  for (const Control& control : controls) {
+    if (!taps_.contains(control.path)) untried.push_back(&control);
+  }
   const Control* chosen = &controls[below(controls.size())];
+  if (!untried.empty() && below(4) > 0) chosen = untried[below(untried.size())];
   for (int i = 1; i < kCandidates; ++i) {
     const Control* other = &controls[below(controls.size())];
     if (timesTried(other) < timesTried(chosen)) chosen = other;

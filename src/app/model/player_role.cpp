@@ -56,7 +56,9 @@ void Player::changeMapNetwork(std::optional<int> mapId, Reply<int> reply) {
   reply = orLogged(std::move(reply));
   if (!mapId) return reply(failure("缺少地图信息"));
 
-  const auto patch = [this, asked = *mapId](const Json& answer) {
+  const auto patch = [this, asked = *mapId](const Json& answer) -> Result<int> {
+    // The server always names where the role now is; an answer with nothing in it moved nothing.
+    if (const auto record = requireRecord(answer); !record) return failure(record.error());
     winrate = kAssumedWinrate;
     map = answer["map"].toInt().value_or(asked);
     lasthunt = amountOf(answer["lasthunt"]);

@@ -285,6 +285,14 @@ TEST_F(PlayerRequestsTest, AnEmptyBodyNeverReachesTheModel) {
   EXPECT_EQ(player->wornIn(2)->QZID, 10001);
 }
 
+TEST_F(PlayerRequestsTest, AMoveAnsweredWithNothingLeavesTheRoleWhereItWas) {
+  build();
+  const int before = player->map;
+  player->changeMapNetwork(2102, probe);
+  EXPECT_EQ(settleWith("{}"), "error 请求失败,请检查网络环境");
+  EXPECT_EQ(player->map, before);
+}
+
 TEST_F(PlayerRequestsTest, AnExchangeThatNamesNoListOfGainsFailed) {
   for (const char* answer : {R"({"QZID": 30003, "COUNT": 1})", "1", R"("ok")"}) {
     build().callExcByName("EXC_30007_2_30003", probe);
