@@ -188,8 +188,6 @@ void openDefendWar();
 void openChristmas();
 /// The lucky wheel.
 void openLuckyWheel();
-/// Trading pet pieces for pets.
-void openPetPiecesExchange();
 
 }  // namespace routes
 }  // namespace vaxo

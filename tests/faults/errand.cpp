@@ -169,10 +169,6 @@ bool claimVipDaily(ProxiedGame& game, int tries) {
   return claimed;
 }
 
-bool gotDiamonds(const Json& before, const Json& after) {
-  return after["dcoin"].integer() > before["dcoin"].integer();
-}
-
 bool raiseASkill(ProxiedGame& game, int) {
   constexpr int kSkillTab = 1360;
   tap(game, kSkillTab);
@@ -209,6 +205,27 @@ bool movedMaps(const Json& before, const Json& after) {
   return after["map"].integer() != before["map"].integer();
 }
 
+bool claimAGift(ProxiedGame& game, int tries) {
+  // A claim whose answer was lost has granted its gift, and can't be made twice.
+  if (tries > 0) {
+    game.server.postMail(kVeteran, "gift", "", R"({"out": [{"QZID": 90019, "COUNT": 100}]})");
+  }
+  tap(game, kHubTab);
+  tap(game, "Btn_Mail");
+  tap(game, "Btn_Notice");
+  const Selector claim = Selector("Btn_Delete").in("Mes_01");
+  game.passUntil([&] { return game.driver.has(claim); }, kAnswerArrival);
+  outwait(game, "你获得");
+  tap(game, claim);
+  const bool claimed = sees(game, "你获得 钻石 X 100", kAnswerArrival);
+  tap(game, Selector("Btn_Back").in("mailbox_page"));
+  return claimed;
+}
+
+bool gainedDiamonds(const Json& before, const Json& after) {
+  return after["dcoin"].integer() > before["dcoin"].integer();
+}
+
 }  // namespace
 
 std::vector<Errand> errands() {
@@ -216,9 +233,10 @@ std::vector<Errand> errands() {
           {"hunt", hunt, hunted},
           {"sale", sellAPiece, lostAPiece},
           {"purchase", buyGoods, boughtGoods},
+          {"claim", claimAGift, gainedDiamonds},
           {"intensify", intensifyAPiece, spentStones},
           {"forge", refreshTheForge, rolledAnOffer},
-          {"vip-daily", claimVipDaily, gotDiamonds},
+          {"vip-daily", claimVipDaily, gainedDiamonds},
           {"skill", raiseASkill, raisedASkill},
           // Last, since the fights on a welfare map are the family's.
           {"welfare-map", goToAWelfareMap, movedMaps}};
@@ -230,8 +248,10 @@ void closeDialogs(ProxiedGame& game) {
     if (!game.tapTopmost(
             {kConfirm, Selector("Btn_Confirm").in("msg_box_fight"), "close_page",
              Selector("Btn_Back").in("hunting_page"), Selector("Btn_Back").in("giftintro_page"),
+             Selector("Btn_Back").in("mailbox_page"),
              Selector("Btn_Back").in("equip_intensify_page"), Selector("Btn_Back").in("fore_page"),
-             Selector("Btn_Back").in("smelt_page"), Selector("Btn_Back").in("activity_page")})) {
+             Selector("Btn_Back").in("smelt_page"), Selector("Btn_Back").in("activity_page"),
+             Selector("Btn_Back").in("pet_ability_info_page")})) {
       return;
     }
     game.pass(0.25);

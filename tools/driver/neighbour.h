@@ -20,10 +20,10 @@ class Neighbour {
   /// Says something to the driver's role alone, which must be a friend.
   void sayInPrivate(const std::string& text);
 
- private:
-  /// Runs frames until the answer is there. A refusal is an error.
+  /// Any request of the game. Runs frames until the answer is there; a refusal is an error.
   Json post(const std::string& path, FormFields fields);
 
+ private:
   Driver& game_;
   FormFields credentials_;
 };

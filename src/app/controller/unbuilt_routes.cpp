@@ -14,31 +14,9 @@ std::nullptr_t notYetOpen() {
 
 }  // namespace
 
-// Equipment.
-
-void openResetPage() { notYetOpen(); }
-
-// Pets and the role's growth.
-
-std::unique_ptr<TabPage> makePetHandBookPage() { return notYetOpen(); }
-std::unique_ptr<TabPage> makeTransmigrationPage() { return notYetOpen(); }
-void openPetRename(const std::string&, Callback, Callback) { notYetOpen(); }
-void openHandBookDetail(int, bool, bool) { notYetOpen(); }
-void playRebirthFight(Callback) { notYetOpen(); }
-void openMagatamaPage() { notYetOpen(); }
-void openPetPiecesExchange() { notYetOpen(); }
-
 // Family and friends.
 
-void openFamilyJoin() { notYetOpen(); }
-void openFamilyFounding(Callback) { notYetOpen(); }
-void openFamilyFairy(Callback) { notYetOpen(); }
-void openFamilyNotice(Callback) { notYetOpen(); }
-void openFamilyMembers(Callback) { notYetOpen(); }
-void openFamilyRanks() { notYetOpen(); }
 void openFamilyShop() { notYetOpen(); }
-void openFamilySkills() { notYetOpen(); }
-void openFamilyGuard() { notYetOpen(); }
 
 // Shops and draws.
 

@@ -247,6 +247,8 @@ class ItemInfoExchangePage : public CCSNode {
         return combineFlag();
       case ExchangeKind::kChestOrKey:
         return openChests(1);
+      case ExchangeKind::kNone:
+        return close();
       default:
         break;
     }
