@@ -1,6 +1,7 @@
 #include "faults/errand.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/config/item_ids.h"
 #include "driver/roads.h"
@@ -185,6 +186,24 @@ bool raisedASkill(const Json& before, const Json& after) {
   return after["skills"].dump() != before["skills"].dump();
 }
 
+bool resetTheElement(ProxiedGame& game, int tries) {
+  tap(game, kEquipmentTab);
+  tap(game, "resetPlayerInfo");
+  outwait(game, "你已经切换为");
+  // A reset whose answer was lost has been made, and hides the element that it chose.
+  tap(game, tries == 0 ? "Btn_npoo" : "Btn_npow");
+  tap(game, kConfirm);
+  const bool reset = sees(game, "你已经切换为", kAnswerArrival);
+  tapIfShown(game, Selector("Btn_Back").in("reset_page"));
+  return reset;
+}
+
+bool changedElements(const Json& before, const Json& after) {
+  return std::ranges::any_of(std::array{"npoe", "npoo", "npof", "npow"}, [&](const char* element) {
+    return after[element].integer() != before[element].integer();
+  });
+}
+
 bool goToAWelfareMap(ProxiedGame& game, int tries) {
   // The family's record is fetched anew once it is old.
   game.pass(11);
@@ -238,6 +257,7 @@ std::vector<Errand> errands() {
           {"forge", refreshTheForge, rolledAnOffer},
           {"vip-daily", claimVipDaily, gainedDiamonds},
           {"skill", raiseASkill, raisedASkill},
+          {"element", resetTheElement, changedElements},
           // Last, since the fights on a welfare map are the family's.
           {"welfare-map", goToAWelfareMap, movedMaps}};
 }
@@ -251,7 +271,8 @@ void closeDialogs(ProxiedGame& game) {
              Selector("Btn_Back").in("mailbox_page"),
              Selector("Btn_Back").in("equip_intensify_page"), Selector("Btn_Back").in("fore_page"),
              Selector("Btn_Back").in("smelt_page"), Selector("Btn_Back").in("activity_page"),
-             Selector("Btn_Back").in("pet_ability_info_page")})) {
+             Selector("Btn_Back").in("pet_ability_info_page"),
+             Selector("Btn_Back").in("reset_page")})) {
       return;
     }
     game.pass(0.25);

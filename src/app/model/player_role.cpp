@@ -31,7 +31,9 @@ void Player::resetRoleName(const std::string& newName, Reply<Json> reply) {
 void Player::resetAttributes(Reply<Json> reply) { ask("attrreset", {}, reply); }
 
 void Player::resetNp(std::string_view element, Reply<Json> reply) {
-  ask("npreset", {{"np", element}}, reply);
+  // The server answers the role's new scalars; an answer with nothing in it reset nothing.
+  ask("npreset", {{"np", element}},
+      [reply](const Result<Json>& answer) { tell(reply, answer.and_then(requireRecord)); });
 }
 
 void Player::goRein(Reply<Json> reply) { ask("rein", {}, reply); }
