@@ -30,6 +30,8 @@ local stock(ids, count) = [[id, count] for id in ids];
     recharge: 1000,
     firstcharge: 3,
     firstgift: 1,
+    // Spent this week: of the spending tiers some are due and some out of reach.
+    dcoincast: 40000,
     vipgift: 8,
     dcoin: 50000,
     scoin: 8000000,

@@ -40,16 +40,30 @@ const PasswordUse* RuleBook::passwordUse(const std::string& path) const {
 }
 
 void RuleBook::addExchange(const std::string& id, RoleRule rule) {
-  if (exchanges_.empty()) {
-    addRoleRule("/excinv", [this](Request& request) {
-      const auto found = exchanges_.find(request.form.text("excid"));
-      require(found != exchanges_.end(), "没有这种兑换");
-      return found->second(request);
-    });
-  }
+  addExchangeRule();
   if (!exchanges_.emplace(id, std::move(rule)).second) {
     throw std::logic_error("two rules answer the exchange " + id);
   }
+}
+
+void RuleBook::addExchanges(std::function<bool(const std::string&, const Tables&)> owns,
+                            RoleRule rule) {
+  addExchangeRule();
+  exchangeFamilies_.emplace_back(std::move(owns), std::move(rule));
+}
+
+void RuleBook::addExchangeRule() {
+  if (rules_.contains("/excinv")) return;
+  addRoleRule("/excinv", [this](Request& request) {
+    const std::string& id = request.form.text("excid");
+    if (const auto found = exchanges_.find(id); found != exchanges_.end()) {
+      return found->second(request);
+    }
+    for (const auto& [owns, rule] : exchangeFamilies_) {
+      if (owns(id, request.tables)) return rule(request);
+    }
+    refuse("没有这种兑换");
+  });
 }
 
 void RuleBook::addRoleRule(const std::string& path, RoleRule rule) {

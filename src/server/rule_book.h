@@ -90,6 +90,9 @@ class RuleBook {
 
   /// Answers "/excinv" for one `excid`, with the list of what the role received.
   void addExchange(const std::string& id, RoleRule rule);
+  /// The same for the ids that a table names, which `owns` recognises. An id of `addExchange`
+  /// comes first.
+  void addExchanges(std::function<bool(const std::string& id, const Tables&)> owns, RoleRule rule);
 
   /// Runs `step` on the caller's role before each of its requests, for what changes with time.
   void beforeEachRequest(void (*step)(Request&)) { preparations_.push_back(step); }
@@ -108,10 +111,13 @@ class RuleBook {
  private:
   void addRule(const std::string& path, Rule rule);
   void addRoleRule(const std::string& path, RoleRule rule);
+  void addExchangeRule();
 
   std::map<std::string, Rule> rules_;
   std::map<std::string, PasswordUse> passwordUses_;
   std::map<std::string, RoleRule> exchanges_;
+  std::vector<std::pair<std::function<bool(const std::string&, const Tables&)>, RoleRule>>
+      exchangeFamilies_;
   std::vector<void (*)(Request&)> preparations_;
   std::string schema_;
 };

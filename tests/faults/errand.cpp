@@ -94,13 +94,35 @@ bool boughtGoods(const Json& before, const Json& after) {
   return sold(after) > sold(before);
 }
 
+bool claimAGift(ProxiedGame& game, int tries) {
+  // A claim whose answer was lost has granted its gift, and can't be made twice.
+  if (tries > 0) {
+    game.server.postMail(kVeteran, "gift", "", R"({"out": [{"QZID": 90019, "COUNT": 100}]})");
+  }
+  tap(game, kHubTab);
+  tap(game, "Btn_Mail");
+  tap(game, "Btn_Notice");
+  const Selector claim = Selector("Btn_Delete").in("Mes_01");
+  game.passUntil([&] { return game.driver.has(claim); }, kAnswerArrival);
+  outwait(game, "你获得");
+  tap(game, claim);
+  const bool claimed = sees(game, "你获得 钻石 X 100", kAnswerArrival);
+  tap(game, Selector("Btn_Back").in("mailbox_page"));
+  return claimed;
+}
+
+bool gainedDiamonds(const Json& before, const Json& after) {
+  return after["dcoin"].integer() > before["dcoin"].integer();
+}
+
 }  // namespace
 
 std::vector<Errand> errands() {
   return {{"fight", watchAFight, earnedCoins},
           {"hunt", hunt, hunted},
           {"sale", sellAPiece, lostAPiece},
-          {"purchase", buyGoods, boughtGoods}};
+          {"purchase", buyGoods, boughtGoods},
+          {"claim", claimAGift, gainedDiamonds}};
 }
 
 void closeDialogs(ProxiedGame& game) {
@@ -108,7 +130,8 @@ void closeDialogs(ProxiedGame& game) {
   for (int closed = 0; closed < kMostDialogs; ++closed) {
     if (!game.tapTopmost({kConfirm, Selector("Btn_Confirm").in("msg_box_fight"), "close_page",
                           Selector("Btn_Back").in("hunting_page"),
-                          Selector("Btn_Back").in("giftintro_page")})) {
+                          Selector("Btn_Back").in("giftintro_page"),
+                          Selector("Btn_Back").in("mailbox_page")})) {
       return;
     }
     game.pass(0.25);

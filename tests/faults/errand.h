@@ -21,7 +21,7 @@ struct Errand {
   std::function<bool(const Json& before, const Json& after)> happened;
 };
 
-/// A fight, a hunt, a sale and a purchase.
+/// A fight, a hunt, a sale, a purchase and the claim of a gift from the mailbox.
 std::vector<Errand> errands();
 
 /// Closes whatever dialogs an attempt or a login has left open.

@@ -174,6 +174,13 @@ TEST_F(EventsJourney, AHolidayBossIsFoughtForFreeUntilTheTriesRunOut) {
   EXPECT_EQ(game.textOf("tx_Free_Count"), "剩余次数：0");
   game.tap("Btn_Free_Fight");
   EXPECT_TRUE(game.shows("免费次数不足"));
+
+  // The pieces are traded on the item's own page, whose close takes the event page with it.
+  game.tap("Btn_Exchange");
+  game.waitFor("itemintro_new");
+  game.tap(Selector("Btn_Back").in("itemintro_new"));
+  game.wait(0.2);
+  EXPECT_FALSE(game.has("activity_national_page"));
 }
 
 TEST_F(EventsJourney, ChristmasStockingsDrawAGiftAndAHatThatBuysAnOffer) {

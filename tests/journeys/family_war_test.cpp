@@ -1,6 +1,7 @@
 #include "app/config/text_helpers.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "engine/core/clock.h"
 #include "support/journey.h"
@@ -277,6 +278,27 @@ TEST_F(FamilyWar, FollowsTheFamilyFightsFromTheirGroupsToTheirReports) {
   game.tap(Selector("Btn_Report").in("Pvp_Group_01"));
   EXPECT_TRUE(game.has("Win_Name"));
   game.release();
+}
+
+TEST_F(FamilyWar, MembersSeeWhatTheirLeaderDidOnAnotherClient) {
+  patch(R"({"fid": "7"})");
+  Neighbour leader(game, "椰林族长");
+  game.server().patchRole(
+      "椰林族长", R"({"fid": "7", "features": {"family": {"right": "kfamily_right_leader"}}})");
+  leader.post("/familymanorchallenge", {{"fid", "2"}});
+  leader.post("/familywarehousebuy", {{"tag", "4"}});
+
+  showFamily();
+  game.tap("Btn_Manor");
+  game.waitFor(Selector("Manor_Ready").in("Manor_Row_01"));
+  EXPECT_EQ(game.textOf("Manor_Fight"), "暗月之牙");
+  game.tap(Selector("Btn_Challenge").in("Manor_Row_02"));
+  EXPECT_TRUE(game.has(byText("只有族长才能发起挑战")));
+  game.tap("Btn_Back");
+
+  game.tap("Btn_Warehouse");
+  game.waitFor(Selector("Btn_Take").in("Goods_04"));
+  EXPECT_EQ(game.textOf(Selector("Goods_Stock").in("Goods_04")), "家族库存1");
 }
 
 }  // namespace

@@ -125,6 +125,43 @@ TEST_F(ForgeJourney, SmeltingSixPiecesTeachesTheForgeAndChargesWhatItShows) {
   EXPECT_EQ(stored().at("smelt"), 100000 - price);
 }
 
+TEST_F(ForgeJourney, SmeltingRefusesWhatItCannotPayAndForgetsPiecesThatWentAway) {
+  enter();
+  tap(kHubTab);
+  tap("Btn_Smelting");
+  EXPECT_EQ(app->guidType, std::nullopt);
+  tap("Btn_Smelt");
+  EXPECT_TRUE(game->shows("请选择需要熔炼的装备"));
+  tap("Btn_AutoSelect");
+  const std::int64_t cost = number("Fire_Cost");
+  ASSERT_GT(cost, 0);
+
+  // Every bag piece is taken away, and the next fight's re-fetch brings that.
+  std::string taken;
+  for (const Equipment& piece : app->player->equips) {
+    if (!app->player->isWorn(piece.id)) taken += ",\"" + piece.id + "\": null";
+  }
+  game->server().patchRole(kRole, R"({"equips": {)" + taken.substr(1) + "}}");
+  awaitEndOfFight();
+  EXPECT_EQ(game->textOf("Fire_Cost"), "0");
+  EXPECT_EQ(game->textOf("Slot_1_Level_zebtxwd"), "");
+  tap("Btn_Smelt");
+  EXPECT_TRUE(game->shows("请选择需要熔炼的装备"));
+
+  for (int i = 0; i < 2; ++i) game->server().grant(kRole, kPlainSword);
+  keepOnlyItems(*game, kRole, {{30200, 1}});
+  // New pieces become candidates when the dialog fills again, as a switch of mode does.
+  tap("Btn_Mode");
+  EXPECT_EQ(game->textOf("Btn_Mode"), "普通熔炼");
+  EXPECT_THAT(*game->get("Slot_1_Frame").image, HasSubstr("Frame_Quality_6"));
+  tap("Btn_Mode");
+  EXPECT_THAT(*game->get("Slot_1_Frame").image, HasSubstr("Frame_Quality_1"));
+  tap("Btn_AutoSelect");
+  EXPECT_GT(number("Fire_Cost"), 1);
+  tap("Btn_Smelt");
+  EXPECT_TRUE(game->shows("当前火种不足以熔炼"));
+}
+
 TEST_F(ForgeJourney, AHandRefreshChecksItsPriceAndShowsTheOfferThatTheServerHolds) {
   enter();
   openForge();
@@ -169,7 +206,7 @@ TEST_F(ForgeJourney, AnAutomaticRefreshStoppedInFlightEndsWithThatAnswer) {
 
   game->type("Input_Score", "99999999999999999999999999");
   tap("Btn_AutoRefresh");
-  game->wait(2);
+  awaitEndOfFight();
   EXPECT_GT(number("Refresh_Count"), 0);
 
   game->hold();
@@ -296,6 +333,8 @@ TEST_F(ExchangeJourney, SleepingEggsWakeWithCoalAndTheBoxesLeadOnward) {
   EXPECT_EQ(countShown(), "x2");
   EXPECT_EQ(centreCount(), "x15");
   EXPECT_EQ(storedCount(30304) + storedCount(30305), 1);
+  awaitEndOfFight();
+  EXPECT_EQ(countShown(), "x2");
 
   change(R"({"level": 7, "reincarnation": 0})");
   open({{30303, 1}, {30307, 5}}, "沉睡的宠物蛋");
@@ -334,6 +373,7 @@ TEST_F(ExchangeJourney, StatuesFlagsAndChestsCheckBothHalvesOfTheirTrade) {
   tap(kCancel);
   closePopUp();
   open({{30315, 3}, {30316, 1}}, "红旗");
+  awaitEndOfFight();
   tap("Btn_X1");
   confirmTrade();
   EXPECT_TRUE(game->shows("合成成功!!!"));
@@ -400,6 +440,7 @@ TEST_F(ExchangeJourney, PermitPiecesBuyThePermitsThatTheServerLists) {
   ASSERT_TRUE(game->has("panel_1"));
   const std::string permit = game->textOf(Selector("Equipment_Level_zebtxwd").in("panel_1"));
   tapPanel(1);
+  awaitEndOfFight();
   tap("Btn_X1");
   EXPECT_TRUE(game->shows("个骑证碎片换取1个" + permit + "?"));
   confirmTrade();

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <fmt/core.h>
 
 #include "app/controller/battle_logic.h"
@@ -260,6 +262,93 @@ TEST_F(Social, FriendRequestsAreAcceptedOrRefusedFromTheMailbox) {
   openFriends();
   EXPECT_EQ(game.textOf("Online_Friend_Count"), "在线好友(1/1)");
   EXPECT_TRUE(game.has(byText("好心人")));
+}
+
+TEST_F(Social, ALeaderTakesInOneApplicantAndTurnsAnotherAway) {
+  game.server().patchRole(app->player->name,
+                          R"({"features": {"family": {"right": "kfamily_right_leader"}}})");
+  Neighbour welcome(game, "求入者");
+  Neighbour turnedAway(game, "路人");
+  Neighbour taken(game, "抢先者");
+  for (const char* name : {"求入者", "路人", "抢先者"}) {
+    game.server().patchRole(name, R"({"fid": ""})");
+    post("familyreq", name, R"({"fid": "1"})");
+  }
+  game.server().patchRole("抢先者", R"({"fid": "2"})");
+  const auto fid = [&](const std::string& name) {
+    return (*Json::parse(game.server().storedRole(name)))["fid"].text();
+  };
+
+  openMailbox();
+  tap("Btn_Family");
+  EXPECT_THAT(cell(1), HasSubstr("[ 抢先者 ]在"));
+  EXPECT_THAT(cell(1), HasSubstr("请求加入家族"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  EXPECT_TRUE(game.shows("这位玩家已经加入了别的家族"));
+  EXPECT_THAT(cell(1), HasSubstr("[ 抢先者 ]"));
+  tap(Selector("Btn_Delete").in("Mes_01"));
+  tap("Btn_Confirm");
+
+  EXPECT_THAT(cell(1), HasSubstr("[ 路人 ]"));
+  tap(Selector("Btn_Delete").in("Mes_01"));
+  tap("Btn_Confirm");
+  EXPECT_EQ(fid("路人"), "");
+
+  EXPECT_THAT(cell(1), HasSubstr("[ 求入者 ]"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  EXPECT_TRUE(game.shows("【求入者】成为你的家族一员啦"));
+  EXPECT_EQ(fid("求入者"), "1");
+  EXPECT_THAT(page(), ElementsAre("", "", "", ""));
+}
+
+TEST_F(Social, OnlinePlayersArePagedTwelveAtATimeAndFetchedOnce) {
+  std::vector<std::unique_ptr<Neighbour>> crowd;
+  for (int number = 1; number <= 13; ++number) {
+    crowd.push_back(std::make_unique<Neighbour>(game, fmt::format("路人{}", number)));
+  }
+  const auto shown = [&] { return game.findAll("otherplayer_each_page").size(); };
+  openFriends();
+  tap("Btn_AddFriend_zebtxwd");
+  EXPECT_EQ(shown(), 12u);
+  tap("Btn_UpPage_zebtxwd");
+  EXPECT_TRUE(game.shows("已经是第一页了"));
+  tap("Btn_DownPage_zebtxwd");
+  EXPECT_EQ(shown(), 1u);
+  tap("Btn_DownPage_zebtxwd");
+  EXPECT_TRUE(game.shows("已经是最后一页了"));
+  EXPECT_EQ(shown(), 1u);
+
+  // Held players are drawn again without asking, and the end is known.
+  game.hold();
+  tap("Btn_UpPage_zebtxwd");
+  EXPECT_EQ(shown(), 12u);
+  tap("Btn_DownPage_zebtxwd");
+  EXPECT_EQ(shown(), 1u);
+  game.release();
+
+  tap("otherplayer_each_page");
+  EXPECT_EQ(game.textOf("player_name_zebtxwd"), "路人13");
+  EXPECT_EQ(game.textOf(Selector("Player_PVPName").in("friendship_page")), "路人13");
+  tap("Btn_AddPlayer_zebtxwd");
+  EXPECT_TRUE(game.shows("发送好友请求成功,请等待该玩家确认"));
+}
+
+TEST_F(Social, AHostileNameShowsAsPlainTextInTheMailboxAndTheFriendList) {
+  std::string name = "<b>[红]</b>{";
+  while (name.size() < 10'000) name += "[#f00]长";
+  Neighbour hostile(game, name);
+  hostile.askFriendship();
+  openMailbox();
+  tap("Btn_Social");
+  EXPECT_THAT(cell(1), HasSubstr("[ <b>[红]</b>{[#f00]长"));
+  tap(Selector("Btn_Avenge").in("Mes_01"));
+  tap(Selector("Btn_Back").in("mailbox_page"));
+
+  openFriends();
+  EXPECT_EQ(game.textOf("Online_Friend_Count"), "在线好友(1/1)");
+  EXPECT_TRUE(game.has(byText(name)));
+  tap(byText(name));
+  EXPECT_EQ(game.textOf("Player_PVPName"), name);
 }
 
 }  // namespace

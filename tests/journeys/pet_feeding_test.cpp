@@ -67,6 +67,32 @@ TEST_F(FeedingJourney, MeatIsCountedOnThePageAndEatenOnceWhenThePlayerLeaves) {
   EXPECT_EQ(held(item::kMiddleMeat), 0);
 }
 
+TEST_F(FeedingJourney, TheShortageBoxFeedsThePetOnTheWayToTheShop) {
+  openFeeding({{"兔", kRabbit, 31}}, "[[30173, 3]]");
+  tapAndSettle("Btn_Meat1_3");
+  tapAndSettle("Btn_Meat10_3");
+  EXPECT_TRUE(game->shows("肉肉不足10个,是否前往商店购买肉肉？"));
+  tapAndSettle("Btn_Confirm");
+  EXPECT_FALSE(game->has("pet_training_page"));
+  EXPECT_FALSE(game->has("pet_info_detail"));
+  EXPECT_TRUE(game->has("shop_page"));
+  EXPECT_EQ(held(item::kHighMeat), 2);
+}
+
+TEST_F(FeedingJourney, APetThatLeavesThePenTakesItsMeatWithIt) {
+  openFeeding({{"兔", kRabbit, 31}, {"跳跳", kRabbit, 5}}, "[[30173, 30]]");
+  tapAndSettle("Btn_Meat10_3");
+  patch(R"({"pets": {"兔": null}})");
+  refetch();
+  EXPECT_EQ(level(), "0 转 5 级");
+  EXPECT_EQ(game->textOf("Meat_Count_3"), "30");
+
+  patch(R"({"pets": {"跳跳": null}})");
+  refetch();
+  EXPECT_FALSE(game->has("pet_training_page"));
+  EXPECT_EQ(held(item::kHighMeat), 30);
+}
+
 TEST_F(FeedingJourney, TheSpecialPetEatsMagatamaUpToItsWallAndThenLevelsUp) {
   openFeeding({{"玛蕾", kSpecialPet, 9}}, "[[30176, 120]]");
   EXPECT_FALSE(game->has("Panel_Meat"));

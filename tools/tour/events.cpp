@@ -42,9 +42,10 @@ void tourEvents(Tour& tour) {
 
   game.tap("Btn_TimeGift");
   game.waitFor("activity_page");
+  shotWhenQuiet(tour, game, "benefits_activities");
+  game.tap("Btn_Recharge_Gift");
   shotWhenQuiet(tour, game, "benefits_vip");
   game.tap("Btn_Activity_Gift");
-  shotWhenQuiet(tour, game, "benefits_activities");
   tapRow(game, "七天狂欢");
   game.waitFor("sevenday_page");
   shotWhenQuiet(tour, game, "seven_day_shop");

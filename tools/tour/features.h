@@ -16,6 +16,8 @@ void tourForge(Tour& tour);
 void tourEvents(Tour& tour);
 void tourFamilyWar(Tour& tour);
 void tourFriendsAndMail(Tour& tour);
+void tourGrowth(Tour& tour);
+void tourFamilyLife(Tour& tour);
 void tourHub(Tour& tour);
 void tourLogin(Tour& tour);
 void tourMap(Tour& tour);
@@ -52,23 +54,9 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"forge", tourForge},
     {"events", tourEvents},
     {"family_war", tourFamilyWar},
-    {"upgrades", tourUpgrades},
-    {"workshop", tourWorkshop},
-    {"login", tourLogin},
-    {"story", tourStory},
-    {"activities", tourActivities},
-    {"pets", tourPets},
-    {"shared_ui", tourSharedUi},
-    {"hub", tourHub},
-    {"battle", tourBattle},
-    {"map", tourMap},
-    {"equipment", tourEquipment},
-    {"arena", tourArena},
-    {"shops", tourShops},
-    {"social", tourSocial},
-    {"upgrades", tourUpgrades},
-    {"workshop", tourWorkshop},
+    {"family_life", tourFamilyLife},
     {"friends", tourFriendsAndMail},
+    {"growth", tourGrowth},
     {"welfare", tourWelfare},
     {"welfare_new_server", tourNewServer},
 };

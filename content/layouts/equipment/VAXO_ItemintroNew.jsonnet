@@ -8,9 +8,9 @@ local panel(number) = ui.stack([
 ui.dialog('', titleName='Item_Title_zebtxwd', width=600, children=[
   ui.row([
     ui.stack([
-      ui.itemFrame('Item_Picture', size=112),
+      ui.itemFrame('Item_Picture', size=106),
       ui.pin('bottom-right', ui.label('Item_Count', 'x1', 'small'), 10, 8),
-    ], width=112, height=112),
+    ], width=106, height=106),
     ui.well([ui.label('Item_Intro', lines=4, valign='center', size=22)], height=150),
   ], gap=16),
   ui.column([

@@ -59,6 +59,8 @@ constexpr std::pair<std::string_view, std::string_view> LAYOUT_FILE[] = {
     {"family_pvp_panel", "VAXO_FamilyPvpPanel"},
     {"family_skill_listeach", "VAXO_FamilySkillListeach"},
     {"family_ware_panel", "VAXO_FamilyWarePanel"},
+    {"family_skill_panel", "VAXO_FamilySkillPanel"},
+    {"family_guard_panel", "VAXO_FamilyGuardPanel"},
     {"family_warehouse_listeach", "VAXO_FamilyWarehouseListeach"},
     {"fore_page", "VAXO_ForgeEquipmentPage_Setting"},
     {"forgeequip_autorefresh_page", "VAXO_ForgeEquipmentPage_AutoRefresh"},

@@ -1,6 +1,7 @@
 #include "app/ui/pet_pick_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "app/config/config.h"
@@ -13,12 +14,31 @@ namespace {
 constexpr int kFuseLevel = 80;
 constexpr int kSpecialPetRebirthLevel = 120;
 
-/// The kinds that can be the main pet of a fusion.
-constexpr int fusePetQzidList[] = {20071, 20072, 20073, 20074, 20075, 20131, 20132, 20133, 20220,
-                                   20046, 20047, 20048, 20049, 20050, 20126, 20127, 20128, 20106,
-                                   20107, 20108, 20109, 20110, 20136, 20137, 20138, 20111, 20112,
-                                   20113, 20114, 20115, 20141, 20142, 20143, 20221, 20222, 20101,
-                                   20102, 20103, 20104, 20105, 20223, 20224};
+/// `FusePetQzidList`: the kinds that may be the main pet of each family's fusion, and those that
+/// it gives.
+struct FuseFamily {
+  std::span<const int> old;
+  std::span<const int> made;
+};
+
+constexpr std::array kOld1{20071, 20072, 20073, 20074, 20075};
+constexpr std::array kNew1{20131, 20132, 20133, 20220};
+constexpr std::array kOld2{20046, 20047, 20048, 20049, 20050};
+constexpr std::array kNew2{20126, 20127, 20128};
+constexpr std::array kOld3{20106, 20107, 20108, 20109, 20110};
+constexpr std::array kNew3{20136, 20137, 20138};
+constexpr std::array kOld4{20111, 20112, 20113, 20114, 20115};
+constexpr std::array kNew4{20141, 20142, 20143, 20221, 20222};
+constexpr std::array kOld5{20101, 20102, 20103, 20104, 20105};
+constexpr std::array kNew5{20223, 20224};
+
+constexpr std::array<FuseFamily, 5> FusePetQzidList{{
+    {kOld1, kNew1},
+    {kOld2, kNew2},
+    {kOld3, kNew3},
+    {kOld4, kNew4},
+    {kOld5, kNew5},
+}};
 
 bool admits(PetPickMode mode, const Player& player, const Pet& pet, bool isChosen) {
   const bool spare = !player.slotOf(pet.id) && !pet.lock;
@@ -31,7 +51,7 @@ bool admits(PetPickMode mode, const Player& player, const Pet& pet, bool isChose
       return pet.id != player.onpvpfightpet1 && pet.id != player.onpvpfightpet2 &&
              pet.id != player.onridepet;
     case PetPickMode::mainfuse:
-      return fusable && isInTable(fusePetQzidList, pet.QZID);
+      return fusable && !fuseResults(pet.QZID).empty();
     case PetPickMode::normalfuse:
       return fusable;
     case PetPickMode::split:
@@ -48,6 +68,15 @@ bool admits(PetPickMode mode, const Player& player, const Pet& pet, bool isChose
 }
 
 }  // namespace
+
+std::span<const int> fuseResults(int mainPet) {
+  for (const FuseFamily& family : FusePetQzidList) {
+    if (std::ranges::count(family.old, mainPet) + std::ranges::count(family.made, mainPet) > 0) {
+      return family.made;
+    }
+  }
+  return {};
+}
 
 std::vector<Pet> pickablePets(const Player& player, PetPickMode mode,
                               const std::vector<Guid>& chosen) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ enum class PetPickMode {
 /// `familypet` leave out those that are `chosen` already.
 std::vector<Pet> pickablePets(const Player& player, PetPickMode mode,
                               const std::vector<Guid>& chosen = {});
+
+/// The kinds that a fusion with this main pet can give, by the first fuse family whose base or
+/// fused kinds hold it; empty for a kind of no family.
+std::span<const int> fuseResults(int mainPet);
 
 /// What the player is told when there is none.
 std::vector<std::string> pickRequirements(PetPickMode mode);

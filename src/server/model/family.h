@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "server/core/json.h"
@@ -14,6 +15,10 @@ inline constexpr auto kMember = "kfamily_right_member";
 inline constexpr auto kBrightFairy = "kfamily_fairy_bright";
 inline constexpr auto kDarkFairy = "kfamily_fairy_dark";
 inline constexpr auto kNoManor = "kmanor_family_none";
+
+inline constexpr int kMostMembers = 20;
+/// Family, member and skill levels all stop here.
+inline constexpr int kHighestFamilyLevel = 10;
 
 /// A family of one game server. Its members are the roles there that carry its `fid`.
 struct Family {
@@ -30,9 +35,16 @@ struct Family {
   /// The combat power that it asks of those who join.
   std::int64_t cval = 0;
 
-  std::int64_t expForNextLevel() const { return 2000 * level * level; }
+  /// The levels of the family skills by skill id; 0 for one never raised.
+  std::map<int, int> skills;
+  /// The hash of the protection code that a hand-over asks for; families that nobody founded have
+  /// none, and so can't be handed over.
+  std::string pin;
 
-  VAXO_JSON_MEMBERS(Family, fid, name, fairy, manor, anno, level, exp, money, cval)
+  std::int64_t expForNextLevel() const { return 2000 * level * level; }
+  int skillLevel(int skill) const { return skills.contains(skill) ? skills.at(skill) : 0; }
+
+  VAXO_JSON_MEMBERS(Family, fid, name, fairy, manor, anno, level, exp, money, cval, skills, pin)
 };
 
 /// A role's standing in its family.
@@ -42,10 +54,12 @@ struct Membership {
   std::string right = kMember;
   int level = 1;
   std::int64_t exp = 0;
+  /// All that the role has given the family.
+  std::int64_t donate = 0;
 
   std::int64_t expForNextLevel() const { return 300 * level; }
 
-  VAXO_JSON_MEMBERS(Membership, right, level, exp)
+  VAXO_JSON_MEMBERS(Membership, right, level, exp, donate)
 };
 
 }  // namespace vaxo::server

@@ -28,6 +28,8 @@ constexpr Founding kFoundings[] = {
 constexpr int kFamilyCount = std::ssize(kFoundings);
 
 constexpr int kMembersEach = 12;
+/// The family skills, numbered from 1 in the tables.
+constexpr int kSkillCount = 8;
 constexpr int kEldersEach = 2;
 
 std::string fidAt(int index) { return std::to_string(index + 1); }
@@ -46,6 +48,8 @@ std::vector<Family> residentFamilies() {
                   .money = 1500 * founding.level,
                   .cval = 2000 * (founding.level - 1)};
     family.exp = family.expForNextLevel() * 3 / 5;
+    // They have raised each of their skills halfway with their level.
+    for (int skill = 1; skill <= kSkillCount; ++skill) family.skills[skill] = founding.level / 2;
     families.push_back(std::move(family));
   }
   return families;
@@ -61,6 +65,8 @@ void joinResidentFamily(Role& resident, int rank) {
   auto& membership = resident.features.of<Membership>();
   if (seat <= kEldersEach) membership.right = seat == 0 ? kLeader : kElder;
   membership.level = std::max(1, kFoundings[index].level - seat / 2);
+  // Those of long standing have given the most.
+  membership.donate = 100 * kFoundings[index].level * (kMembersEach - seat);
 }
 
 }  // namespace vaxo::server

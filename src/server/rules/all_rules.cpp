@@ -18,9 +18,13 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addFamilyFightRules);
   VAXO_ADD_RULES(addFamilyLineupRules);
   VAXO_ADD_RULES(addFamilyManorRules);
+  VAXO_ADD_RULES(addFamilyMemberRules);
+  VAXO_ADD_RULES(addFamilyRankingRules);
+  VAXO_ADD_RULES(addFamilySkillRules);
   VAXO_ADD_RULES(addFamilyWarehouseRules);
   VAXO_ADD_RULES(addFamilyWelfareRules);
   VAXO_ADD_RULES(addFriendRules);
+  VAXO_ADD_RULES(addGrowthRules);
   VAXO_ADD_RULES(addHundredRules);
   VAXO_ADD_RULES(addHuntRules);
   VAXO_ADD_RULES(addIdleRules);
@@ -32,6 +36,7 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addMailboxRules);
   VAXO_ADD_RULES(addMessageRules);
   VAXO_ADD_RULES(addPenRules);
+  VAXO_ADD_RULES(addPetPieceRules);
   VAXO_ADD_RULES(addPetFeedingRules);
   VAXO_ADD_RULES(addPetWorkshopRules);
   VAXO_ADD_RULES(addRoleRules);

@@ -6,6 +6,7 @@
 
 #include "server/fight/lineup.h"
 #include "server/model/ids.h"
+#include "server/model/rebirth.h"
 #include "server/rules/event_fights.h"
 #include "server/rules/family_welfare.h"
 #include "server/rules/fights.h"
@@ -21,10 +22,7 @@ namespace {
 constexpr double kLatestFightWeight = 0.1;
 /// Its boss keeps the special pet captive.
 constexpr int kRuinsMap = 1019;
-constexpr int kRebirthLevel = 120;
 constexpr std::int64_t kKingCoins = 50000;
-constexpr std::array kKingMarks{&Role::reinmark, &Role::reinmark1, &Role::reinmark2,
-                                &Role::reinmark3, &Role::reinmark4};
 
 // `bossgift` counts down with each gift taken. The welfare page computes the same amounts.
 constexpr int kFirstBossGift = 30;

@@ -5,6 +5,8 @@
 
 #include "server/model/family.h"
 #include "server/rule_book.h"
+// The store was declared here first; its readers still find it through this header.
+#include "server/rules/family_store.h"  // IWYU pragma: export
 
 namespace vaxo::server {
 

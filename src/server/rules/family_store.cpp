@@ -23,6 +23,7 @@ std::vector<Family> familiesOf(const Call& call, const std::string& sid) {
 
 std::optional<Family> findFamily(const Call& call, const std::string& sid, const std::string& fid) {
   if (fid.empty()) return std::nullopt;
+  familiesOf(call, sid);  // founds the computer-run families on a server's first sight
   auto rows = query(call.db, "SELECT state FROM families WHERE sid = ? AND fid = ?", sid, fid);
   if (!rows.executeStep()) return std::nullopt;
   return Json::parse(rows.getColumn(0).getString()).get<Family>();
@@ -44,6 +45,18 @@ std::vector<RoleId> familyMembers(const Call& call, const std::string& sid,
   std::vector<RoleId> members = call.roles.onServer(sid);
   std::erase_if(members, [&](RoleId id) { return call.roles.view(id).fid != fid; });
   return members;
+}
+
+void enrol(Role& role, const Family& family, const char* right) {
+  role.fid = family.fid;
+  role.familyName = family.name;
+  role.features.of<Membership>() = {.right = right};
+}
+
+void release(Role& role) {
+  role.fid.clear();
+  role.familyName.clear();
+  role.features.of<Membership>() = {};
 }
 
 }  // namespace vaxo::server

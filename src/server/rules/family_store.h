@@ -24,4 +24,9 @@ void dissolveFamily(const Call& call, const std::string& sid, const std::string&
 /// The roles of the family, the oldest first.
 std::vector<RoleId> familyMembers(const Call& call, const std::string& sid, const std::string& fid);
 
+/// Makes the role a member of the family, with a fresh standing of that rank.
+void enrol(Role& role, const Family& family, const char* right = kMember);
+/// Takes the role out of its family, and forgets its standing there.
+void release(Role& role);
+
 }  // namespace vaxo::server

@@ -15,12 +15,6 @@ namespace {
 
 Json fetchRole(Request& request) { return roleRecord(request.role, request.tables); }
 
-/// The chat shows "我" for the reader's own lines and takes "sys" for the system, so no player may
-/// speak under either.
-bool isRoleName(const std::string& name) {
-  return isWellFormedName(name) && name != "我" && name != "sys";
-}
-
 Json checkName(Visit& visit) {
   const std::string& name = visit.form.text("name");
   const bool usable = isRoleName(name) && !visit.roles.named(name, visit.session.sid);

@@ -93,7 +93,8 @@ void Finder::search(const std::vector<int>& levels, Spoils& spoils) const {
   if (lucky(kFireSeedChance)) accumulate(spoils.goods, {item::kFireSeed, 1});
   if (lucky(kStoneChance)) accumulate(spoils.goods, {item::kIntensifyStone, 1});
   if (isSecretMap(map_.id) && lucky(kMagatamaChance)) {
-    accumulate(spoils.goods, {magatamaOf(map_), 1});
+    // The magatama page promises one or two.
+    accumulate(spoils.goods, {magatamaOf(map_), world_.dice.between(1, 2)});
   }
   if (lucky(kPieceChance)) spoils.pieces.push_back(piece());
   if (lucky(kPetChance)) spoils.pets.push_back(pet());

@@ -149,7 +149,8 @@ class ActivityNationalPage : public HolidayPage {
  private:
   void exchange() {
     if (app->player->getProertyNumByQZID(SRCQZID) <= 0) return app->showNotic("数量不足");
-    routes::openItemExchange(SRCQZID);
+    // Closing the exchange closes this page too.
+    routes::openItemExchange(SRCQZID, whileAlive([this] { close(); }));
   }
 };
 

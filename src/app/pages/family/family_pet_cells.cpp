@@ -16,13 +16,12 @@
 namespace vaxo {
 namespace {
 
-const std::string kNoPet = ROOT_DIRECTORY + "ICON_Family_NoPet.png";
+std::string noPet() { return ROOT_DIRECTORY + "ICON_Family_NoPet.png"; }
 
 const Pet* bagPet(const std::optional<std::string>& petid) {
   return petid ? app->player->pets.find(*petid) : nullptr;
 }
 
-/// The role's standing can change meanwhile, so the guard's own refusals are kept too.
 constexpr std::string_view kOnlyLeaderSets = "只有族长才能设置家族守护兽";
 constexpr std::string_view kOnlyLeaderRests = "只有族长才能休息家族守护兽";
 constexpr std::string_view kPickFirst = "请先选择出战宠物";
@@ -50,7 +49,7 @@ FamilyPetBattleTypeItem::FamilyPetBattleTypeItem()
 void FamilyPetBattleTypeItem::updateUI(const FamilyFightPet* entry) {
   guardMark_.setVisible(false);
   position_.setVisible(entry != nullptr);
-  if (!entry) return picture_.setImage(kNoPet);
+  if (!entry) return picture_.setImage(noPet());
   position_.setImage(positionImage(entry->pos));
   // The panels empty every slot first, so a pet that has left the bag leaves the slot empty.
   if (const Pet* pet = bagPet(entry->petid)) picture_.setImage(pet->getImage());
@@ -98,7 +97,7 @@ bool FamilyPetBattleSettingItem::isGuardSlot() const {
 void FamilyPetBattleSettingItem::showPet(const std::optional<std::string>& petid,
                                          const std::string& levelText) {
   const Pet* pet = bagPet(petid);
-  pet_.setAllImages(pet ? pet->getImage() : kNoPet);
+  pet_.setAllImages(pet ? pet->getImage() : noPet());
   level_.setText(pet ? levelText : "无宠物");
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "app/pages/family/family_entries.h"
 #include "app/pages/family/family_info.h"
 #include "app/pages/family/warehouse_goods.h"
 
@@ -24,6 +26,15 @@ struct FamilyState {
 
   std::optional<std::vector<WarehouseGoods>> familyWareHouseList;
   std::int64_t familyWareHouseListTime = 0;
+
+  // The lists of the join page, the members page and the skill panel, with the times they came.
+  std::optional<std::vector<FamilyListEntry>> familyAllList;
+  std::int64_t familyAllListTime = 0;
+  std::optional<std::vector<FamilyMemberEntry>> personList;
+  std::int64_t personListTime = 0;
+  /// Skill rows by kind, "life" and "fight", as the skill panel shows them.
+  std::map<std::string, std::vector<FamilySkillEntry>> familySkillInfo;
+  std::int64_t familySkillInfoTime = 0;
 };
 
 }  // namespace vaxo

@@ -12,6 +12,7 @@
 #include "app/tools/analyse_module.h"
 #include "app/ui/bag_grid_cell.h"
 #include "app/ui/msg_box.h"
+#include "app/ui/pet_pick_rules.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/button.h"
@@ -96,7 +97,7 @@ void WorkshopFuseTab::showResults() {
   list.removeAllItems();
   const Pet* main = app->player->pets.find(fusePickPet[kMain].pet());
   if (main) {
-    for (const int qzid : workshop::fuseResults(main->QZID)) {
+    for (const int qzid : fuseResults(main->QZID)) {
       list.addItem(resultCell(app->qz.getImageByQZ(qzid), app->qz.getNameByQZ(qzid)));
     }
   } else {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,6 @@ inline constexpr int kSplitYieldPreview[] = {30172, 30007, 30302, 30301};
 
 /// The fire seeds that splitting the pet costs.
 std::int64_t splitFireSeeds(const Pet& pet);
-
-/// The kinds that a fusion with this main pet can give; empty for a kind of no fuse family.
-std::span<const int> fuseResults(int mainPet);
 
 /// The notice lines of a split's yield.
 std::vector<NoticeLine> splitNotice(const Rewards& rewards);

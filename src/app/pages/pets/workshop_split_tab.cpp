@@ -1,5 +1,7 @@
 #include "app/pages/pets/workshop_split_tab.h"
 
+#include <initializer_list>
+
 #include <fmt/core.h>
 
 #include "app/config/item_ids.h"
@@ -63,9 +65,13 @@ WorkshopSplitTab::WorkshopSplitTab(const CCSConNode& page, Callback reapply)
 
 void WorkshopSplitTab::empty() {
   slot_.empty();
-  for (Node* node : {&fireBackground_, static_cast<Node*>(&fireIcon_),
-                     static_cast<Node*>(&fireCost_), static_cast<Node*>(&grade_)}) {
-    node->setVisible(false);
+  showCost(false);
+}
+
+void WorkshopSplitTab::showCost(bool shown) {
+  for (Node* node :
+       std::initializer_list<Node*>{&fireBackground_, &fireIcon_, &fireCost_, &grade_}) {
+    node->setVisible(shown);
   }
 }
 
@@ -78,10 +84,7 @@ void WorkshopSplitTab::fill(const Pet& pet) {
   slot_.fill(pet);
   fireCost_.setText(fmt::format("x{}", workshop::splitFireSeeds(pet)));
   grade_.setImage(SQUALITYICON(pet.total));
-  for (Node* node : {&fireBackground_, static_cast<Node*>(&fireIcon_),
-                     static_cast<Node*>(&fireCost_), static_cast<Node*>(&grade_)}) {
-    node->setVisible(true);
-  }
+  showCost(true);
 }
 
 void WorkshopSplitTab::choose() {

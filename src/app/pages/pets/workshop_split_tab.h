@@ -22,6 +22,8 @@ class WorkshopSplitTab : public Owner {
 
  private:
   void fill(const Pet& pet);
+  /// The fire seeds that the pet in the slot costs, and its grade.
+  void showCost(bool shown);
   void choose();
   void tapSlot();
   void selfPick();
