@@ -20,7 +20,7 @@ class TabPage;
 struct ServerEntry;
 
 /// How one feature opens another's screens without including it. Each function is defined by the
-/// feature that it leads to or, while that has no page yet, in unbuilt_routes.cpp.
+/// feature that it leads to.
 namespace routes {
 
 // Shared dialogs.
