@@ -2,6 +2,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/family/family_state.h"
+#include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "support/journey.h"
 
@@ -110,6 +111,31 @@ TEST_F(FamilyLife, ARoleBrowsesTheFamiliesAndIsTakenInByAComputerRunOne) {
   EXPECT_EQ(game.textOf("Family_Name"), "新芽之家");
 }
 
+TEST_F(FamilyLife, AnApplicationReachesTheLeadersMailboxAndIsAccepted) {
+  leadFamilyOne();
+  Neighbour applicant(game, "求学者");
+  game.server().patchRole("求学者", R"({"fid":""})");
+  applicant.applyToFamily("1");
+
+  game.tap(kHubTab);
+  game.tap("Btn_Mail");
+  game.wait(0.3);
+  game.tap("Btn_Family");
+  game.wait(0.3);
+  EXPECT_TRUE(game.shows("求学者"));
+  game.tap(Selector("Btn_Avenge").in("Mes_01"));
+  game.wait(0.3);
+  EXPECT_TRUE(game.shows("【求学者】成为你的家族一员啦"));
+  game.tap(Selector("Btn_Back").in("mailbox_page"));
+
+  game.tap("Btn_Guild");
+  game.wait(0.3);
+  game.tap("Btn_Members");
+  game.waitFor("Member_Name");
+  game.tap("Btn_NextPage");
+  EXPECT_TRUE(game.has(byText("求学者")));
+}
+
 TEST_F(FamilyLife, TheLeaderPromotesDemotesAndExpelsAcrossPages) {
   leadFamilyOne();
   game.tap("Btn_Members");
@@ -148,14 +174,16 @@ TEST_F(FamilyLife, TheLeaderWritesTheNoticeAndTheJoinMinimum) {
   game.tap("Btn_FamilyNotice");
   game.type("Input_Text", std::string(31, 'a'));
   expectNotice("Btn_Confirm", "家族公告不能超过30字");
-  game.type("Input_Text", "今晚八点守庄园");
+  // Markup in a notice is only text, wherever it is shown.
+  const std::string notice = "<b>[#f00]今晚八点守庄园</b>";
+  game.type("Input_Text", notice);
   game.tap("Btn_Confirm");
   confirm();
   EXPECT_TRUE(game.shows("修改公告成功"));
-  EXPECT_EQ(game.textOf("Notice_Text"), "今晚八点守庄园");
+  EXPECT_EQ(game.textOf("Notice_Text"), notice);
   game.tap(Selector("Btn_Back").in("family_notice_settingpage"));
   game.wait(0.3);
-  EXPECT_EQ(game.textOf("Family_Notice"), "今晚八点守庄园");
+  EXPECT_EQ(game.textOf("Family_Notice"), notice);
 
   game.tap("Btn_Members");
   game.waitFor("Member_Name");

@@ -63,6 +63,8 @@ class GrowthJourney : public Journey {
   /// From the tab, through the start cut-scene and the king's fight, to the button that completes
   /// the rebirth.
   void beatTheKing() {
+    // A fight refused while the session starts would drop the queued one, as after any refusal.
+    awaitEndOfFight();
     openRebirthTab();
     tap("Btn_Start");
     ASSERT_TRUE(game->shows("[体力继承]->15"));
@@ -73,6 +75,12 @@ class GrowthJourney : public Journey {
     EXPECT_EQ(app->battle->nextfight(), FightType::TRANSBOSS);
 
     game->waitUntil([] { return app->battle->curfight() == FightType::TRANSBOSS; }, kLongestFight);
+    // While the king's fight is played, the road can't be started again.
+    openRebirthTab();
+    tap("Btn_Start");
+    tap(kBoxConfirm);
+    EXPECT_TRUE(game->shows("你正在挑战转生首领，请稍候！"));
+    EXPECT_FALSE(game->has("trans_animation_page"));
     game->waitFor("Btn_Done", kLongestFight);
     ASSERT_EQ(app->player->reinmark1, 1);
   }

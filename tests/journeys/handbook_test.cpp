@@ -107,8 +107,10 @@ TEST_F(HandBookJourney, PetPiecesAreTradedForAPet) {
   EXPECT_TRUE(game->shows("您的鲁比碎片不够啊!"));
   EXPECT_FALSE(game->has("msg_box"));
 
+  // The pieces come with the role that the next fight fetches, while the dialog is open.
   game->server().grant(kRole, kRubyPiece, 40);
-  app->game_logic->refreshRoleData();
+  const auto before = app->player;
+  game->waitUntil([&] { return app->player != before; }, 120);
   settle();
   const std::size_t pets = app->player->pets.size();
   tap(Selector("Btn_Exchange").in("petpiece_exchange_page"));

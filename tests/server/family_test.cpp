@@ -118,6 +118,53 @@ TEST_F(FamilyTest, AComputerRunFamilyTakesInWhoeverMeetsItsMinimumAtOnce) {
   EXPECT_EQ(family["right"], kMember);
 }
 
+TEST_F(FamilyTest, AJoinRequestIsMailedToTheHeadsAndOnlyTheyAnswerIt) {
+  const Gamer lea = founder("族长");
+  const Gamer eld = kin("长老", lea, kElder);
+  const Gamer mem = kin("族员", lea);
+  const Gamer ann = veteran("阿安");
+  const Gamer bob = veteran("阿博");
+  const std::string fid = ask(lea, "/familyinfo")["fid"];
+  const auto requests = [&](const Gamer& gamer) {
+    Json shown = Json::array();
+    for (const Json& mail : ask(gamer, "/mailinfotag", {{"tag", 3}, {"pageno", 0}})) {
+      if (mail["type"] == "familyreq") shown.push_back(mail);
+    }
+    return shown;
+  };
+
+  ask(ann, "/familyjoin", {{"fid", fid}});
+  ask(bob, "/familyjoin", {{"fid", fid}});
+  expectRefused(ann, {{"/familyjoin", {{"fid", fid}}, "你已经申请过这个家族了，请等待家族回复"}});
+  ASSERT_EQ(requests(lea).size(), 2);
+  ASSERT_EQ(requests(eld).size(), 2);
+  EXPECT_TRUE(requests(mem).empty());
+  EXPECT_FALSE(ask(ann, "/familyinfo").contains("fid"));
+
+  const std::string toLeader = requests(lea)[1]["msgid"];
+  expectRefused(eld, {{"/familymemberdeal", {{"msgid", toLeader}, {"code", "accept"}}, ""}});
+  expectRefused(mem, {{"/familymemberdeal", {{"msgid", toLeader}, {"code", "accept"}}, ""}});
+  ask(lea, "/familymemberdeal", {{"msgid", toLeader}, {"code", "accept"}});
+  EXPECT_EQ(ask(ann, "/familyinfo")["fid"], fid);
+  EXPECT_EQ(requests(lea).size(), 1);
+
+  // The elder's copy of the same request is answered already.
+  ask(eld, "/familymemberdeal", {{"msgid", requests(eld)[1]["msgid"]}, {"code", "accept"}});
+  EXPECT_EQ(ask(ann, "/familyinfo")["fid"], fid);
+  EXPECT_EQ(requests(eld).size(), 1);
+
+  // One who founded a family meanwhile can only be turned down.
+  ask(bob, "/familycreate",
+      {{"name", "远方"}, {"pin", "xyz789"}, {"fairy", "kfamily_fairy_bright"}});
+  const std::string bobs = requests(eld)[0]["msgid"];
+  expectRefused(
+      eld,
+      {{"/familymemberdeal", {{"msgid", bobs}, {"code", "accept"}}, "这位玩家已经加入了别的家族"}});
+  ask(eld, "/familymemberdeal", {{"msgid", bobs}, {"code", "reject"}});
+  EXPECT_EQ(ask(bob, "/familyinfo")["name"], "远方");
+  EXPECT_TRUE(requests(eld).empty());
+}
+
 TEST_F(FamilyTest, RanksAreChangedByTheLeaderAndOnlyPlainMembersAreExpelled) {
   const Gamer lea = founder("族长");
   const Gamer eld = kin("长老", lea);

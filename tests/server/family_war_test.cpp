@@ -99,7 +99,16 @@ TEST_F(FamilyWarTest, OnlyALeaderWithoutAManorChallengesAManorOncePerWeek) {
 
 TEST_F(FamilyWarTest, LineUpsTakeOnlyTheMembersOwnPetsInTheirSlots) {
   const Gamer gamer = member("阿排", "7", kMember);
+  const std::string fighter = give(gamer, kTiger);
   const std::string tiger = give(gamer, kTiger);
+  patch(gamer, {{"onfightpet1", fighter}});
+  // Until the member chooses, the line-ups hold its fighting pet.
+  const auto slotted = [](const std::string& pet, int pos, int index) {
+    return Json{{"petid", pet}, {"pos", pos}, {"index", index}};
+  };
+  EXPECT_EQ(ask(gamer, "/familyManorlist")["fightsetting"]["pets"],
+            Json::array({slotted(fighter, 1, 1)}));
+
   expectRefused(
       gamer,
       {
@@ -108,22 +117,23 @@ TEST_F(FamilyWarTest, LineUpsTakeOnlyTheMembersOwnPetsInTheirSlots) {
           {"/familyfightpet",
            {{"type", "fight"}, {"index", 1}, {"petid", "nobody"}, {"pos", 1}},
            "没有找到这只宠物"},
+          {"/familyfightpet",
+           {{"type", "fight"}, {"index", 3}, {"petid", fighter}, {"pos", 1}},
+           "这只宠物已经出战"},
           {"/familychangepos", {{"type", "fight"}, {"pos", 3}}, ""},
           {"/familyguardpet", {{"petid", tiger}}, "只有族长才能设置家族守护兽"},
       });
   ask(gamer, "/familyfightpet", {{"type", "fight"}, {"index", 2}, {"petid", tiger}, {"pos", 2}});
-  expectRefused(gamer, {{"/familyfightpet",
-                         {{"type", "fight"}, {"index", 5}, {"petid", tiger}, {"pos", 1}},
-                         "这只宠物已经出战"}});
   ask(gamer, "/familychangepos", {{"type", "fight"}, {"pos", 2}});
-  Json setting = ask(gamer, "/familybattlelist");
+  const Json setting = ask(gamer, "/familybattlelist");
   EXPECT_EQ(setting["mypos"], 2);
-  EXPECT_EQ(setting["pets"],
-            Json::parse(R"([{"petid": ")" + tiger + R"(", "pos": 2, "index": 2}])"));
+  EXPECT_EQ(setting["pets"], Json::array({slotted(fighter, 1, 1), slotted(tiger, 2, 2)}));
 
+  // A chosen line-up stays as chosen, also when it is empty.
+  ask(gamer, "/familyfightpet", {{"type", "fight"}, {"index", 1}});
   ask(gamer, "/familyfightpet", {{"type", "fight"}, {"index", 2}});
   EXPECT_TRUE(ask(gamer, "/familybattlelist")["pets"].empty());
-  EXPECT_TRUE(ask(gamer, "/familyManorlist")["fightsetting"]["pets"].empty());
+  EXPECT_EQ(ask(gamer, "/familyManorlist")["fightsetting"]["pets"].size(), 1u);
 
   // A manor holder's leader sets the guard, which its manor line-up then shows.
   const Gamer leader = member("阿守", "1", kLeader);

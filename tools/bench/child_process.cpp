@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
@@ -52,13 +53,25 @@ double ChildProcess::processorSeconds() const {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-double ChildProcess::peakResidentMegabytes() const {
-  std::ifstream status(fmt::format("/proc/{}/status", id_));
+namespace {
+
+double megabytesIn(const std::string& file, std::string_view label) {
+  std::ifstream lines(file);
   double kilobytes = 0;
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+  for (std::string word; lines >> word;) {
+    if (word == label && lines >> kilobytes) return kilobytes / 1024;
   }
   throw std::runtime_error("the measured process has ended");
+}
+
+}  // namespace
+
+double ChildProcess::peakResidentMegabytes() const {
+  return megabytesIn(fmt::format("/proc/{}/status", id_), "VmHWM:");
+}
+
+double ChildProcess::proportionalMegabytes() const {
+  return megabytesIn(fmt::format("/proc/{}/smaps_rollup", id_), "Pss:");
 }
 
 ReadyPipe::ReadyPipe() {

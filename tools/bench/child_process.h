@@ -23,6 +23,8 @@ class ChildProcess {
   /// These two cover all its threads, and throw when it has ended.
   double processorSeconds() const;
   double peakResidentMegabytes() const;
+  /// Its own pages, and its share of those that it shares with other processes.
+  double proportionalMegabytes() const;
 
  private:
   pid_t id_;

@@ -11,8 +11,8 @@ namespace {
 using namespace vaxo::bench;
 
 constexpr std::pair<std::string_view, void (*)(Report&)> kParts[] = {
-    {"frames", measureFrames}, {"pages", measurePages}, {"refetch", measureRefetch},
-    {"window", measureWindow}, {"soak", measureSoak},
+    {"memory", measureMemory},   {"frames", measureFrames}, {"pages", measurePages},
+    {"refetch", measureRefetch}, {"window", measureWindow}, {"soak", measureSoak},
 };
 
 int measure(int argc, char** argv) {
@@ -20,7 +20,8 @@ int measure(int argc, char** argv) {
   std::string only;
   CLI::App flags("Measures the speed and the memory of Vaxo.", "vaxo-bench");
   flags.add_flag("--json", json, "Print one JSON object in place of the table");
-  flags.add_option("--only", only, "frames, pages, refetch, window or soak")->type_name("PART");
+  flags.add_option("--only", only, "memory, frames, pages, refetch, window or soak")
+      ->type_name("PART");
   if (const auto exitCode = vaxo::parseFlags(flags, argc, argv)) return *exitCode;
 
   vaxo::log::setThreshold(vaxo::log::Level::kWarning);

@@ -14,6 +14,8 @@ void measurePages(Report& report);
 void measureRefetch(Report& report);
 /// The shipped program in a real window: its start, its processor time and its memory.
 void measureWindow(Report& report);
+/// The client's memory after an hour of play, and with a ten times larger role.
+void measureMemory(Report& report);
 /// The heap over a night of play.
 void measureSoak(Report& report);
 

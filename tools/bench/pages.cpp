@@ -45,6 +45,10 @@ void measurePages(Report& report) {
   for (const auto& [page, each] : costs) slowestFirst.emplace(median(each), page);
   const auto& [slowest, slowestPage] = *slowestFirst.begin();
   report.set("open_page", slowest, fmt::format("{}, of {} pages", slowestPage, costs.size()));
+  // The first opening reads the page's layout and pictures, which later ones find in the caches.
+  const auto& [slowestFirstPage, firstCosts] =
+      *std::ranges::max_element(costs, {}, [](const auto& page) { return page.second.front(); });
+  report.set("first_open_page", firstCosts.front(), slowestFirstPage);
 
   report.addDetail(fmt::format("{:<28} {:>9} {:>13}", "page", "median ms", "first time ms"));
   for (const auto& [cost, page] : slowestFirst) {

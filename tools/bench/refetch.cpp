@@ -1,9 +1,9 @@
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "bench/belongings.h"
 #include "bench/measurements.h"
 #include "bench/timing.h"
 #include "driver/roads.h"
@@ -26,20 +26,6 @@ double costOfRefetch(Driver& game) {
   return median(costs);
 }
 
-void multiplyBelongings(server::LocalServer& server, const std::string& role) {
-  const auto stored = nlohmann::json::parse(server.storedRole(role));
-  nlohmann::json patch;
-  for (const auto* bag : {"equips", "pets"}) {
-    for (const auto& [guid, thing] : stored.at(bag).items()) {
-      for (int copy = 1; copy < kGrowth; ++copy) {
-        const auto newGuid = fmt::format("{}{}", guid, copy);
-        (patch[bag][newGuid] = thing)["guid"] = newGuid;
-      }
-    }
-  }
-  server.patchRole(role, patch.dump());
-}
-
 std::string belongings() {
   return fmt::format("{} pieces, {} pets", app->player->equips.size(), app->player->pets.size());
 }
@@ -52,7 +38,7 @@ void measureRefetch(Report& report) {
   const double usual = costOfRefetch(game);
   report.set("refetch", usual, belongings());
 
-  multiplyBelongings(game.server(), app->player->name);
+  multiplyBelongings(game.server(), app->player->name, kGrowth);
   const double grown = costOfRefetch(game);
   report.set("refetch_growth", grown / usual, belongings());
 }

@@ -18,12 +18,22 @@ struct Row {
 constexpr auto kFloors = "floors";
 
 const Row kRows[] = {
-    {"floor_ms", "ms", std::nullopt}, {"hub_frame", kFloors, 3},
-    {"battle_frame", kFloors, 3},     {"scroll_frame", kFloors, 5},
-    {"open_page", kFloors, 16},       {"refetch", kFloors, 10},
-    {"refetch_growth", "times", 12},  {"start", kFloors, 300},
-    {"battle_cpu_percent", "%", 12},  {"hidden_cpu_percent", "%", 1},
-    {"hidden_frames", "frames", 0},   {"peak_rss_mb", "MB", 100},
+    {"floor_ms", "ms", std::nullopt},
+    {"hub_frame", kFloors, 3},
+    {"battle_frame", kFloors, 3},
+    {"scroll_frame", kFloors, 5},
+    {"open_page", kFloors, 16},
+    {"first_open_page", kFloors, 16},
+    {"refetch", kFloors, 10},
+    {"refetch_growth", "times", 11},
+    {"start", kFloors, 300},
+    {"battle_cpu_percent", "%", 2},
+    {"hidden_cpu_percent", "%", 0.2},
+    {"hidden_frames", "frames", 0},
+    {"peak_rss_mb", "MB", 100},
+    {"window_pss_mb", "MB", std::nullopt},
+    {"pss_mb", "MB", 50},
+    {"pss_growth_mb", "MB", 10},
     {"soak_growth_percent", "%", 2},
 };
 

@@ -181,6 +181,7 @@ void measureWindow(Report& report) {
              fmt::format("over {:.0f} s, in which fights went on", hidden.seconds));
   report.set("hidden_frames", hidden.frames);
   report.set("peak_rss_mb", game.process().peakResidentMegabytes());
+  report.set("window_pss_mb", game.process().proportionalMegabytes(), "after the fights");
 }
 
 }  // namespace vaxo::bench

@@ -33,6 +33,8 @@ void Neighbour::shout(const std::string& text) { post("/role/broadcast", {{"text
 
 void Neighbour::askFriendship() { post("/role/friends/req", {{"frid", app->player->urid}}); }
 
+void Neighbour::applyToFamily(const std::string& fid) { post("/familyjoin", {{"fid", fid}}); }
+
 void Neighbour::sayInPrivate(const std::string& text) {
   post("/chat/send", {{"text", text}, {"to", app->player->urid}});
 }

@@ -17,6 +17,8 @@ class Neighbour {
   void shout(const std::string& text);
   /// Asks the driver's role to be friends, which its mailbox then offers.
   void askFriendship();
+  /// Applies to join a family, whose leader and elders its mailbox then asks.
+  void applyToFamily(const std::string& fid);
   /// Says something to the driver's role alone, which must be a friend.
   void sayInPrivate(const std::string& text);
 

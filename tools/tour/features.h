@@ -27,6 +27,7 @@ void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 void tourUpgrades(Tour& tour);
+void tourWelfare(Tour& tour);
 void tourWorkshop(Tour& tour);
 
 struct TourFeature {
@@ -55,6 +56,7 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"family_life", tourFamilyLife},
     {"friends", tourFriendsAndMail},
     {"growth", tourGrowth},
+    {"welfare", tourWelfare},
 };
 
 }  // namespace vaxo

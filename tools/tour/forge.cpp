@@ -89,6 +89,11 @@ void visitItems(Tour& tour, Driver& game) {
     tour.shot(form.shot);
     game.tap(Selector("Btn_Back").in("itemintro_new"));
   }
+
+  openAlone(game, {{30303, 3}, {30307, 5}}, "沉睡的宠物蛋");
+  game.tap("Btn_X1");
+  tour.shot("item_exchange_coal_box");
+  game.tap(Selector("Btn_Cancel").in("msg_box"));
 }
 
 }  // namespace

@@ -1,25 +1,20 @@
 #include "engine/core/heap.h"
 
-#include <cstdlib>
-
 #include <malloc.h>
-#include <sys/mman.h>
 
 namespace vaxo {
 
 void prepareHeapForPictures() {
-  constexpr int kMegabyte = 1 << 20;
-  constexpr int kHugePageBytes = 2 * kMegabyte;
-  // About what the textures of an ordinary window come to.
-  constexpr int kExpectedBytes = 28 * kMegabyte;
-  constexpr int kLargestKeptBlock = 32 * kMegabyte;
+  constexpr int kKilobyte = 1 << 10;
+  // Larger blocks are mapped apart and unmapped when freed: a picture of some 180 x 180 pixels or
+  // more. Setting the threshold also stops the allocator from raising it each time such a picture
+  // is freed, after which pictures would stay in the heap for good.
+  constexpr int kLargestHeapBlock = 256 * kKilobyte;
+  // Free memory at the top of the heap beyond this goes back to the system.
+  constexpr int kKeptAtTop = 1024 * kKilobyte;
 
-  mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
-  mallopt(M_TRIM_THRESHOLD, kLargestKeptBlock);
-  // The advice stays with these addresses, which are handed out next. It uses no memory yet.
-  void* block = std::aligned_alloc(kHugePageBytes, kExpectedBytes);
-  madvise(block, kExpectedBytes, MADV_HUGEPAGE);
-  std::free(block);
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptAtTop);
 }
 
 }  // namespace vaxo

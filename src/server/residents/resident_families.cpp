@@ -65,6 +65,8 @@ void joinResidentFamily(Role& resident, int rank) {
   auto& membership = resident.features.of<Membership>();
   if (seat <= kEldersEach) membership.right = seat == 0 ? kLeader : kElder;
   membership.level = std::max(1, kFoundings[index].level - seat / 2);
+  // Those of long standing have given the most.
+  membership.donate = 100 * kFoundings[index].level * (kMembersEach - seat);
 }
 
 }  // namespace vaxo::server

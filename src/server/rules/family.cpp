@@ -150,6 +150,8 @@ Json answerApplication(Request& request) {
                      fmt::format("【{}】家族拒绝了你的加入申请", seat.family.name));
     return Json::object();
   }
+  // Another head may have taken the applicant in already; that answer stands.
+  if (applicant.fid == seat.family.fid) return Json::object();
   require(applicant.fid.empty(), "这位玩家已经加入了别的家族");
   require(memberCount(request, applicant.sid, seat.family) < kMostMembers, kFamilyFull);
   admit(request, applicant, seat.family);

@@ -27,6 +27,17 @@ struct FamilyLineups {
   VAXO_JSON_MEMBERS(FamilyLineups, fight, manor, guard)
 };
 
+/// The fighting pets stand in for a line-up that the member has never chosen.
+std::vector<LineupPet> effectivePets(const Role& role, const FightLineup& lineup) {
+  if (lineup.chosen) return lineup.pets;
+  std::vector<LineupPet> pets;
+  for (const Guid& pet : {role.onfightpet1, role.onfightpet2}) {
+    const int index = static_cast<int>(pets.size()) + 1;
+    if (role.findPet(pet)) pets.push_back({.petid = pet, .index = index});
+  }
+  return pets;
+}
+
 FightLineup FamilyLineups::*lineupOf(const std::string& kind) {
   require(kind == kFamilyFight || kind == kManorFight, kBadRequest);
   return kind == kManorFight ? &FamilyLineups::manor : &FamilyLineups::fight;
@@ -55,7 +66,11 @@ Json setFightPet(Request& request) {
   const int index = request.form.integer("index");
   require(index >= 1 && index <= slots, kBadRequest);
 
-  auto& pets = (role.features.of<FamilyLineups>().*member).pets;
+  FightLineup& lineup = role.features.of<FamilyLineups>().*member;
+  if (!lineup.chosen) {
+    lineup = {.mypos = lineup.mypos, .pets = effectivePets(role, lineup), .chosen = true};
+  }
+  auto& pets = lineup.pets;
   std::erase_if(pets, [index](const LineupPet& pet) { return pet.index == index; });
   if (!request.form.has("petid")) return Json::object();
 
@@ -85,7 +100,7 @@ Json setGuardPet(Request& request) {
 
 Json lineupRecord(const Role& role, const std::string& kind) {
   const FightLineup lineup = role.features.read<FamilyLineups>().*lineupOf(kind);
-  return {{"mypos", lineup.mypos}, {"pets", lineup.pets}};
+  return {{"mypos", lineup.mypos}, {"pets", effectivePets(role, lineup)}};
 }
 
 int rowOf(const Role& role, const std::string& kind) {

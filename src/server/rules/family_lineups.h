@@ -26,18 +26,21 @@ struct LineupPet {
 struct FightLineup {
   int mypos = 1;
   std::vector<LineupPet> pets;
+  /// Until the member changes its pets, it fights with its two fighting pets.
+  bool chosen = false;
 
-  VAXO_JSON_MEMBERS(FightLineup, mypos, pets)
+  VAXO_JSON_MEMBERS(FightLineup, mypos, pets, chosen)
 };
 
-/// The line-up as the client reads it: `mypos` and `pets`.
+/// The line-up as the client reads it: `mypos` and `pets`, the fighting pets in the first slots
+/// while the member has chosen none.
 Json lineupRecord(const Role& role, const std::string& kind);
 
 /// The row the role fights in, 1 front or 2 back.
 int rowOf(const Role& role, const std::string& kind);
 
-/// The role with the pets of its line-up, front row first; a role that has set none brings its two
-/// fighting pets. `guard` goes first, for the leader of a family that defends its manor.
+/// The role with the pets of its line-up, front row first. `guard` goes first, for the leader of a
+/// family that defends its manor.
 fight::Team lineupParty(const Role& role, const std::string& kind, const Tables& tables,
                         const std::optional<std::string>& guard = std::nullopt);
 

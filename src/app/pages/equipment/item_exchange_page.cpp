@@ -8,13 +8,12 @@
 #include "app/config/activity_tokens.h"
 #include "app/config/config.h"
 #include "app/config/item_ids.h"
-#include "app/controller/fight_outcome.h"
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
-#include "app/model/server_connect.h"
 #include "app/my_app.h"
 #include "app/pages/equipment/bag_rules.h"
 #include "app/pages/equipment/exchange_forms.h"
+#include "app/pages/equipment/exchange_trade.h"
 #include "app/pages/equipment/item_counts.h"
 #include "app/routes.h"
 #include "app/ui/bag_grid_cell.h"
@@ -49,32 +48,6 @@ bool statueEventRuns() {
   return app->player->chkQzExist(item::kEdenMark) &&
          getStrIsInSplit(app->player->activity.value_or(""), "mmstatue");
 }
-
-std::vector<NoticeLine> gainLines(const std::string& header, const Rewards& gains) {
-  std::vector<NoticeLine> lines{{header, NoticeColor::YELLOW}};
-  for (const RewardEntry& gain : gains) {
-    lines.push_back(
-        {fmt::format("你获得了 {} X {}!", nameOf(gain.QZID), gain.COUNT), NoticeColor::YELLOW});
-  }
-  return lines;
-}
-
-/// A failure that may hide a change on the server, such as an answer that could not be read, has
-/// the role fetched again all the same.
-void showFailure(const std::string& error) {
-  app->showNotic(error);
-  if (error == kRequestFailed) app->game_logic->refreshRoleData();
-}
-
-/// One request of the pop-up, and what follows it.
-struct Trade {
-  /// Asked before it is sent; without one it is sent at once.
-  std::string question;
-  ExchangeId exchange;
-  std::string header = "兑换成功!!!";
-  /// The pop-up closes when the count read before the trade, less this, is below 1.
-  std::int64_t used = 1;
-};
 
 class ItemInfoExchangePage : public CCSNode {
  public:
@@ -402,44 +375,22 @@ class ItemInfoExchangePage : public CCSNode {
     const auto question =
         fmt::format("你是否确认出售【{}】x{} 来兑换 【{}】x{} ?", nameOf(propQzid), sale->sold,
                     nameOf(item::kActivityPoints), sale->points);
-    confirm(*this, question, [this, closes = sale->sold == count] {
-      const Weak<ItemInfoExchangePage> page(*this);
-      app->player->serverForSellExpiredProps(
-          propQzid, app->game_logic->whileAlive([page, closes](const Result<Rewards>& gains) {
-            if (!gains) return showFailure(gains.error());
-            app->showArrNotic(gainLines("出售成功!!!", *gains));
-            fetchThen(page, closes);
-          }));
+    confirm(*this, question, [this, whole = sale->sold == count] {
+      sellExpiredItem(propQzid, whole, afterTrade());
     });
   }
 
-  void run(const Trade& trade) {
-    const std::int64_t count = held(propQzid);
-    const auto send = [this, trade, count] {
-      const Weak<ItemInfoExchangePage> page(*this);
-      const bool statue = kind_ == ExchangeKind::kStatue;
-      const bool closes = count - trade.used < 1;
-      app->player->callExcByName(
-          trade.exchange,
-          app->game_logic->whileAlive([page, trade, statue, closes](const Result<Rewards>& gains) {
-            if (!gains) return showFailure(gains.error());
-            app->showArrNotic(gainLines(trade.header, *gains));
-            if (statue) revealSpecialPetAmong(*gains);
-            fetchThen(page, closes);
-          }));
-    };
-    if (trade.question.empty()) return send();
-    confirm(*this, trade.question, send);
+  void run(Trade trade) {
+    trade.revealsSpecialPet = kind_ == ExchangeKind::kStatue;
+    runTrade(*this, trade, held(propQzid), afterTrade());
   }
 
-  /// The role is fetched again; then the pop-up, if it is still open, closes or shows the new
-  /// counts, whether or not the fetch succeeded.
-  static void fetchThen(Weak<ItemInfoExchangePage> page, bool closes) {
-    app->game_logic->refreshRoleData([page, closes](const Result<>&) {
-      ItemInfoExchangePage* open = page.get();
-      if (!open || open->isClosed()) return;
-      if (closes) return open->close();
-      open->refreshCounts();
+  /// Once the role is current again, the pop-up closes or shows the new counts.
+  AfterTrade afterTrade() {
+    return whileAlive([this](bool closes) {
+      if (isClosed()) return;
+      if (closes) return close();
+      refreshCounts();
     });
   }
 

@@ -7,6 +7,7 @@
 #include "app/my_app.h"
 #include "app/pages/family/fairy_pictures.h"
 #include "app/pages/family/family_state.h"
+#include "app/pages/family/family_texts.h"
 #include "app/routes.h"
 #include "app/ui/ccs_node.h"
 #include "app/ui/msg_box.h"
@@ -21,10 +22,6 @@ constexpr int kFoundingLevel = 40;
 constexpr std::int64_t kFoundingPrice = 1000;
 constexpr int kLongestName = 6;
 
-bool isLetterOrDigit(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 /// The first rule that a founding breaks, or nothing.
 std::optional<std::string_view> foundingRefusal(const std::string& name, const std::string& pin,
                                                 std::optional<FamilyFairy> fairy) {
@@ -33,7 +30,7 @@ std::optional<std::string_view> foundingRefusal(const std::string& name, const s
   if (name.empty()) return "请先输入家族名字";
   if (pin.empty()) return "家族保护码不能为空！";
   if (pin.size() != 6) return "家族保护码为6位数";
-  if (!std::ranges::all_of(pin, isLetterOrDigit)) return "家族保护码只能是数字或字母";
+  if (!isLettersAndDigits(pin)) return "家族保护码只能是数字或字母";
   if (!fairy) return "请先选择你的家族精灵！";
   if (charlen(name) > kLongestName) return "家族名字最长6个字！";
   if (findSensitiveWord(name)) return "家族名字包含敏感词汇！";

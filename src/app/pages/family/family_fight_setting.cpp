@@ -5,6 +5,15 @@
 #include "app/config/config.h"
 
 namespace vaxo {
+namespace {
+
+/// The pictures of the two rows, below the interface folder.
+constexpr struct {
+  std::string_view front = "family/front.png";
+  std::string_view back = "family/back.png";
+} FAMILYFIGHTTYPEIMAGE;
+
+}  // namespace
 
 std::string_view kindName(FamilyFightKind kind) {
   return kind == FamilyFightKind::manor ? "manor" : "fight";
@@ -42,7 +51,8 @@ int slotCount(FamilyFightKind kind, bool holdsManor) {
 }
 
 std::string positionImage(int pos) {
-  return ROOT_DIRECTORY + (pos == kBackRow ? "family/back.png" : "family/front.png");
+  return ROOT_DIRECTORY +
+         std::string(pos == kBackRow ? FAMILYFIGHTTYPEIMAGE.back : FAMILYFIGHTTYPEIMAGE.front);
 }
 
 }  // namespace vaxo

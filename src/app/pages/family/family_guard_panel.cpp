@@ -10,6 +10,7 @@
 #include "app/my_app.h"
 #include "app/pages/family/family_main_page.h"
 #include "app/pages/family/family_state.h"
+#include "app/pages/family/family_texts.h"
 #include "app/routes.h"
 #include "app/ui/ccs_con_node.h"
 #include "app/ui/msg_box.h"
@@ -33,13 +34,6 @@ constexpr std::int64_t kDonorReserve = 1500;
 /// The family shop's currency, which each donation earns.
 constexpr int kMemberPoints = 30210;
 constexpr int kPrivilegeRows = 2;
-
-std::string withEffect(std::string info, double effect) {
-  if (const auto at = info.find("nums"); at != std::string::npos) {
-    info.replace(at, 4, fmt::format("{:g}%", effect));
-  }
-  return info;
-}
 
 class FamilyGuardPanel final : public CCSConNode {
  public:

@@ -106,7 +106,8 @@ class FamilyManorPanel final : public CCSConNode {
  public:
   FamilyManorPanel();
 
-  void open();
+  /// `show` opens the panel, and otherwise returns to the menu.
+  void updateFamilyManor_(bool shown);
   void setManorPets(const std::shared_ptr<FamilyFightSetting>& setting);
 
  private:
@@ -144,7 +145,8 @@ FamilyManorPanel::FamilyManorPanel() : CCSConNode("family_manor_panel") {
   }
 }
 
-void FamilyManorPanel::open() {
+void FamilyManorPanel::updateFamilyManor_(bool shown) {
+  if (!shown) return FamilyMainPage::current().updateFamilyPanels_(FamilyPanel::menu);
   selected_.reset();
   tip_.setText(std::string(MANORSTR));
   for (FamilyManorListEachPage* row : rows_) row->setLightVisible(false);
@@ -212,7 +214,7 @@ void FamilyManorPanel::setManorPets(const std::shared_ptr<FamilyFightSetting>& s
 }  // namespace
 
 void routes::openFamilyManors() {
-  FamilyMainPage::current().panel<FamilyManorPanel>(FamilyPanel::manor).open();
+  FamilyMainPage::current().panel<FamilyManorPanel>(FamilyPanel::manor).updateFamilyManor_(true);
 }
 
 }  // namespace vaxo

@@ -35,6 +35,8 @@ struct WelfareRow {
   bool reward = false;
 };
 
+void updateFamilyWelfare_(bool show);
+
 class FamilyMapPanel final : public CCSConNode {
  public:
   FamilyMapPanel();
@@ -137,17 +139,21 @@ void FamilyMapPanel::tapRow(WelfareRow& row) {
   app->player->changeMapNetwork(row.mapId, whileAlive(arrived));
 }
 
-}  // namespace
-
-void routes::openFamilyWelfareMaps() {
+/// `show` opens the panel for a family that holds a manor, and otherwise returns to the menu.
+void updateFamilyWelfare_(bool show) {
+  FamilyMainPage& tab = FamilyMainPage::current();
+  if (!show) return tab.updateFamilyPanels_(FamilyPanel::menu);
   const FamilyInfoRecord* family = FamilyState::current().ownFamily();
   if (!family || family->manor == ManorKind::kNone) {
     return app->showNotic("只有四大家族才能进入噢");
   }
-  FamilyMainPage& tab = FamilyMainPage::current();
   auto& panel = tab.panel<FamilyMapPanel>(FamilyPanel::map);
   tab.updateFamilyPanels_(FamilyPanel::map);
   panel.refreshMap_();
 }
+
+}  // namespace
+
+void routes::openFamilyWelfareMaps() { updateFamilyWelfare_(true); }
 
 }  // namespace vaxo

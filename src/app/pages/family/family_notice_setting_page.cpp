@@ -9,6 +9,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/family/family_state.h"
+#include "app/pages/family/family_texts.h"
 #include "app/routes.h"
 #include "app/ui/msg_box.h"
 #include "engine/scene/label.h"
@@ -39,10 +40,6 @@ constexpr std::array<ModeTexts, 3> kModes{{
 
 const ModeTexts& textsOf(FamilyConfirmMode mode) {
   return *std::ranges::find(kModes, mode, &ModeTexts::mode);
-}
-
-bool isLetterOrDigit(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool isLeader(const FamilyInfoRecord& family) { return family.right == FamilyRight::kLeader; }
@@ -173,8 +170,7 @@ void FamilyNoticeSettingPage::handOver(const std::string& pin) {
   if (!isLeader(family)) return close();
   if (pin.empty()) return app->showNotic("请先输入家族保护码");
   if (pin.size() != 6) return app->showNotic("家族保护码长度为6");
-  if (!std::ranges::all_of(pin, isLetterOrDigit))
-    return app->showNotic("家族保护码只能是数字或字母");
+  if (!isLettersAndDigits(pin)) return app->showNotic("家族保护码只能是数字或字母");
   if (!member_) {
     app->showNotic("数据有误");
     return close();

@@ -7,6 +7,7 @@
 #include "app/my_app.h"
 #include "app/pages/family/family_notice_setting_page.h"
 #include "app/pages/family/family_state.h"
+#include "app/pages/family/family_texts.h"
 #include "app/ui/controls.h"
 #include "app/ui/msg_box.h"
 #include "engine/scene/label.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr int kHighestLevel = 10;
 
 std::string levelText(std::optional<int> level) { return level ? std::to_string(*level) : "未知"; }
-
-/// "nums" in an effect text stands for the effect, in percent.
-std::string withEffect(std::string info, double effect) {
-  if (const auto at = info.find("nums"); at != std::string::npos) {
-    info.replace(at, 4, fmt::format("{:g}%", effect));
-  }
-  return info;
-}
 
 }  // namespace
 

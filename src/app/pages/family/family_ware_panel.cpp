@@ -35,6 +35,8 @@ WarehouseGoods* goodsAt(std::size_t place) {
   return list && place < list->size() ? &(*list)[place] : nullptr;
 }
 
+void updateFamilyWare_(bool show);
+
 bool isLeader(const FamilyInfoRecord& family) { return family.right == FamilyRight::kLeader; }
 
 /// One of the goods, with the take button for members and the buy button for the leader.
@@ -221,6 +223,7 @@ void FamilyWarePanel::refreshFamilyWareHouseItems_() {
   }
 }
 
+/// Shows the panel, drawn from the cached list.
 void showWarehouse() {
   FamilyMainPage& tab = FamilyMainPage::current();
   auto& panel = tab.panel<FamilyWarePanel>(FamilyPanel::ware);
@@ -229,9 +232,10 @@ void showWarehouse() {
   panel.refreshFamilyWareHouseItems_();
 }
 
-}  // namespace
-
-void routes::openFamilyWarehouse() {
+/// `show` opens the panel, from the cached list while it is fresh, and otherwise returns to the
+/// menu.
+void updateFamilyWare_(bool show) {
+  if (!show) return FamilyMainPage::current().updateFamilyPanels_(FamilyPanel::menu);
   FamilyState& state = FamilyState::current();
   const std::int64_t now = Clock::current().now();
   if (state.familyWareHouseList && now - state.familyWareHouseListTime <= kListFreshFor) {
@@ -246,5 +250,9 @@ void routes::openFamilyWarehouse() {
     showWarehouse();
   }));
 }
+
+}  // namespace
+
+void routes::openFamilyWarehouse() { updateFamilyWare_(true); }
 
 }  // namespace vaxo

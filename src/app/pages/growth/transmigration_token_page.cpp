@@ -15,6 +15,7 @@
 #include "app/routes.h"
 #include "app/tools/analyse_module.h"
 #include "app/ui/ccs_node.h"
+#include "app/ui/msg_box.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/button.h"
@@ -33,7 +34,8 @@ class TransmigrationTokenPage : public CCSNode {
   explicit TransmigrationTokenPage(Callback bought)
       : CCSNode("transmigration_token_page", kDimmed), bought_(std::move(bought)) {
     closeButton("Btn_Close");
-    helpButton(PAGE_INFO("transmigrationtokenpage"));
+    // Unlike other help buttons, this one sounds like a way back.
+    onClick(control("Btn_Q"), "cancel", [] { showMessage(PAGE_INFO("transmigrationtokenpage")); });
     control<Label>("Label_Tip").setText("勾玉地图胜利后会有机率掉落1~2个勾玉");
     onClick(control("Btn_Buy"), [this] { buy(); });
     for (std::size_t i = 0; i < item::kMagatama.size(); ++i) {
