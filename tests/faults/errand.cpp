@@ -170,6 +170,24 @@ bool claimVipDaily(ProxiedGame& game, int tries) {
   return claimed;
 }
 
+bool claimTheDailyLogin(ProxiedGame& game, int tries) {
+  // A claim whose answer was lost has been made, and is refused for the rest of the day.
+  if (tries > 0) game.server.patchRole(kVeteran, R"({"daygift": 1})");
+  tap(game, kHubTab);
+  tap(game, "Btn_Gift");
+  outwait(game, "你获得了");
+  // The first row of the welfare tab.
+  bool claimed = false;
+  for (const ScreenNode& info : game.driver.findAll("tx_Gift_Info")) {
+    if (!info.text->starts_with("每日登陆福利")) continue;
+    game.driver.tapAt({game.driver.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
+    claimed = sees(game, "你获得了 钻石 x20", kAnswerArrival);
+    break;
+  }
+  tapIfShown(game, Selector("Btn_Back").in("gift_page"));
+  return claimed;
+}
+
 bool raiseASkill(ProxiedGame& game, int) {
   constexpr int kSkillTab = 1360;
   tap(game, kSkillTab);
@@ -256,6 +274,7 @@ std::vector<Errand> errands() {
           {"intensify", intensifyAPiece, spentStones},
           {"forge", refreshTheForge, rolledAnOffer},
           {"vip-daily", claimVipDaily, gainedDiamonds},
+          {"daily-login", claimTheDailyLogin, gainedDiamonds},
           {"skill", raiseASkill, raisedASkill},
           {"element", resetTheElement, changedElements},
           // Last, since the fights on a welfare map are the family's.
@@ -272,7 +291,7 @@ void closeDialogs(ProxiedGame& game) {
              Selector("Btn_Back").in("equip_intensify_page"), Selector("Btn_Back").in("fore_page"),
              Selector("Btn_Back").in("smelt_page"), Selector("Btn_Back").in("activity_page"),
              Selector("Btn_Back").in("pet_ability_info_page"),
-             Selector("Btn_Back").in("reset_page")})) {
+             Selector("Btn_Back").in("reset_page"), Selector("Btn_Back").in("gift_page")})) {
       return;
     }
     game.pass(0.25);

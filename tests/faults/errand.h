@@ -22,7 +22,8 @@ struct Errand {
 };
 
 /// A fight, a hunt, a sale, a purchase, a gift claimed from the mailbox, and one errand on each
-/// later page: an intensified piece, a forge offer, the VIP gift, a pet skill and a welfare map.
+/// later page: an intensified piece, a forge offer, the VIP and login gifts, a pet skill, an
+/// element reset and a welfare map.
 std::vector<Errand> errands();
 
 /// Closes whatever dialogs an attempt or a login has left open.

@@ -182,12 +182,10 @@ struct Strike {
 };
 
 /// A fault at a request of each later page, each of a kind that the page is likely to mishandle: an
-/// answer lost after the server has spent, a cut-off offer, a lost session, a refusal without text.
-const Strike kPageStrikes[] = {{6, {"/srtequip"}},
-                               {5, {"/rforge"}},
-                               {4, {"/vipreward"}},
-                               {1, {"/skillUpGrade"}},
-                               {3, {"/changemap"}}};
+/// answer lost after the server has spent, a cut-off offer, a lost session, a proxy's page, a
+/// server error and an empty answer.
+const Strike kPageStrikes[] = {{6, {"/srtequip"}}, {5, {"/rforge"}},       {4, {"/vipreward"}},
+                               {2, {"/excinv"}},   {1, {"/skillUpGrade"}}, {3, {"/changemap"}}};
 
 class PageRequest : public testing::TestWithParam<Strike> {};
 
