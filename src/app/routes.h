@@ -20,7 +20,7 @@ class TabPage;
 struct ServerEntry;
 
 /// How one feature opens another's screens without including it. Each function is defined by the
-/// feature that it leads to or, while that has no page yet, in unbuilt_routes.cpp.
+/// feature that it leads to.
 namespace routes {
 
 // Shared dialogs.
@@ -177,7 +177,8 @@ void openVipShop();
 void promptSignIn();
 void promptTimedGift();
 void openVipPage();
-void openGiftPage();
+/// On tab 1 (welfare), 2 (adventure) or 4 (VIP).
+void openGiftPage(int tab = 1);
 /// The benefits: on list 1, 2 or 3, or with 0 on the first that has rows.
 void openActivityPage(int list = 0);
 void openActivityIntro();

@@ -67,11 +67,11 @@ void RuleBook::addExchangeRule() {
 }
 
 void RuleBook::addRoleRule(const std::string& path, RoleRule rule) {
-  addRule(path, [this, rule = std::move(rule)](Call& call) {
+  addRule(path, [this, path, rule = std::move(rule)](Call& call) {
     const Session session = checkToken(call);
     const auto id = call.roles.ofAccount(session.account, session.sid);
     require(id.has_value(), kNoRoleYet);
-    Request request{call, call.roles.edit(*id)};
+    Request request{call, call.roles.edit(*id), path};
     for (const auto prepare : preparations_) prepare(request);
     return rule(request);
   });

@@ -70,6 +70,8 @@ struct Visit : Call {
 /// A request of a role.
 struct Request : Call {
   Role& role;
+  /// The path asked for, such as "/pk", for steps that run before each request.
+  std::string_view path = {};
 };
 
 /// Which function answers which path.

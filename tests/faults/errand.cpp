@@ -1,7 +1,9 @@
 #include "faults/errand.h"
 
 #include <algorithm>
+#include <array>
 
+#include "app/config/item_ids.h"
 #include "driver/roads.h"
 
 namespace vaxo {
@@ -94,6 +96,134 @@ bool boughtGoods(const Json& before, const Json& after) {
   return sold(after) > sold(before);
 }
 
+std::int64_t countOf(const Json& role, int qzid) {
+  for (const Json& entry : role["items"].items()) {
+    if (entry.items().at(0).integer() == qzid) return entry.items().at(1).integer().value_or(0);
+  }
+  return 0;
+}
+
+/// Taps the control where there is one; a page that a fault kept from opening has none.
+void tapIfShown(ProxiedGame& game, const Selector& target) {
+  if (game.driver.has(target)) tap(game, target);
+}
+
+bool intensifyAPiece(ProxiedGame& game, int) {
+  tap(game, kEquipmentTab);
+  tap(game, "position2");
+  tap(game, "equip_strengthen");
+  tap(game, "Btn_LuckPet");
+  tapNth(game, "pet_bag_item", 0);
+  outwait(game, "强化成功");
+  outwait(game, "强化失败");
+  tap(game, "Btn_Intensify");
+  tap(game, kConfirm);
+  // Both outcomes cost the stones, and either is an answer.
+  game.passUntil(
+      [&] {
+        return !game.inSession() || game.driver.shows("强化成功") || game.driver.shows("强化失败");
+      },
+      kAnswerArrival);
+  const bool answered = game.driver.shows("强化成功") || game.driver.shows("强化失败");
+  tapIfShown(game, Selector("Btn_Back").in("equip_intensify_page"));
+  return answered;
+}
+
+bool spentStones(const Json& before, const Json& after) {
+  return countOf(after, item::kIntensifyStone) < countOf(before, item::kIntensifyStone);
+}
+
+bool refreshTheForge(ProxiedGame& game, int) {
+  tap(game, kHubTab);
+  tap(game, "Btn_Smelting");
+  tap(game, "Btn_Forge");
+  outwait(game, "恭喜你刷新成功");
+  tap(game, "Btn_StoneRefresh");
+  tap(game, kConfirm);
+  const bool refreshed = sees(game, "恭喜你刷新成功", kAnswerArrival);
+  tapIfShown(game, Selector("Btn_Back").in("fore_page"));
+  tapIfShown(game, Selector("Btn_Back").in("smelt_page"));
+  return refreshed;
+}
+
+bool rolledAnOffer(const Json& before, const Json& after) {
+  // A refresh adds luck until it is full, and always rolls the offer anew.
+  return after["gequipluk"].integer() > before["gequipluk"].integer() ||
+         after["features"]["forge"].dump() != before["features"]["forge"].dump();
+}
+
+bool claimVipDaily(ProxiedGame& game, int tries) {
+  // A claim whose answer was lost has been made, and is refused for the rest of the day.
+  if (tries > 0) game.server.patchRole(kVeteran, R"({"vipreward": 1})");
+  tap(game, kHubTab);
+  tap(game, "Btn_TimeGift");
+  tap(game, "Btn_Recharge_Gift");
+  outwait(game, "你获得了");
+  bool claimed = false;
+  for (const ScreenNode& info : game.driver.findAll("tx_Gift_Info")) {
+    if (!info.text->starts_with("VIP每日奖励")) continue;
+    game.driver.tapAt({game.driver.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
+    claimed = sees(game, "你获得了 钻石 x80", kAnswerArrival);
+    break;
+  }
+  tapIfShown(game, Selector("Btn_Back").in("activity_page"));
+  return claimed;
+}
+
+bool raiseASkill(ProxiedGame& game, int) {
+  constexpr int kSkillTab = 1360;
+  tap(game, kSkillTab);
+  tap(game, Selector("Btn_Skill_Icon").in("Cell_1"));
+  outwait(game, "技能成功升到");
+  tap(game, "Btn_LevelUp");
+  tap(game, kConfirm);
+  const bool raised = sees(game, "技能成功升到", kAnswerArrival);
+  tapIfShown(game, Selector("Btn_Back").in("pet_ability_info_page"));
+  return raised;
+}
+
+bool raisedASkill(const Json& before, const Json& after) {
+  return after["skills"].dump() != before["skills"].dump();
+}
+
+bool resetTheElement(ProxiedGame& game, int tries) {
+  tap(game, kEquipmentTab);
+  tap(game, "resetPlayerInfo");
+  outwait(game, "你已经切换为");
+  // A reset whose answer was lost has been made, and hides the element that it chose.
+  tap(game, tries == 0 ? "Btn_npoo" : "Btn_npow");
+  tap(game, kConfirm);
+  const bool reset = sees(game, "你已经切换为", kAnswerArrival);
+  tapIfShown(game, Selector("Btn_Back").in("reset_page"));
+  return reset;
+}
+
+bool changedElements(const Json& before, const Json& after) {
+  return std::ranges::any_of(std::array{"npoe", "npoo", "npof", "npow"}, [&](const char* element) {
+    return after[element].integer() != before[element].integer();
+  });
+}
+
+bool goToAWelfareMap(ProxiedGame& game, int tries) {
+  // The family's record is fetched anew once it is old.
+  game.pass(11);
+  tap(game, kHubTab);
+  tap(game, "Btn_Guild");
+  game.passUntil([&] { return !game.inSession() || game.driver.has("Panel_HaveFamily"); },
+                 kAnswerArrival);
+  tap(game, "Btn_WelfareMap");
+  game.passUntil([&] { return !game.inSession() || game.driver.has("Panel_Map_01"); },
+                 kAnswerArrival);
+  outwait(game, "区域");
+  // A move whose answer was lost has been made; the next try goes to another map.
+  tap(game, tries == 0 ? "Btn_Map_01" : "Btn_Map_02");
+  return sees(game, "到达了[家族", kAnswerArrival);
+}
+
+bool movedMaps(const Json& before, const Json& after) {
+  return after["map"].integer() != before["map"].integer();
+}
+
 bool claimAGift(ProxiedGame& game, int tries) {
   // A claim whose answer was lost has granted its gift, and can't be made twice.
   if (tries > 0) {
@@ -122,16 +252,27 @@ std::vector<Errand> errands() {
           {"hunt", hunt, hunted},
           {"sale", sellAPiece, lostAPiece},
           {"purchase", buyGoods, boughtGoods},
-          {"claim", claimAGift, gainedDiamonds}};
+          {"claim", claimAGift, gainedDiamonds},
+          {"intensify", intensifyAPiece, spentStones},
+          {"forge", refreshTheForge, rolledAnOffer},
+          {"vip-daily", claimVipDaily, gainedDiamonds},
+          {"skill", raiseASkill, raisedASkill},
+          {"element", resetTheElement, changedElements},
+          // Last, since the fights on a welfare map are the family's.
+          {"welfare-map", goToAWelfareMap, movedMaps}};
 }
 
 void closeDialogs(ProxiedGame& game) {
   constexpr int kMostDialogs = 5;
   for (int closed = 0; closed < kMostDialogs; ++closed) {
-    if (!game.tapTopmost({kConfirm, Selector("Btn_Confirm").in("msg_box_fight"), "close_page",
-                          Selector("Btn_Back").in("hunting_page"),
-                          Selector("Btn_Back").in("giftintro_page"),
-                          Selector("Btn_Back").in("mailbox_page")})) {
+    if (!game.tapTopmost(
+            {kConfirm, Selector("Btn_Confirm").in("msg_box_fight"), "close_page",
+             Selector("Btn_Back").in("hunting_page"), Selector("Btn_Back").in("giftintro_page"),
+             Selector("Btn_Back").in("mailbox_page"),
+             Selector("Btn_Back").in("equip_intensify_page"), Selector("Btn_Back").in("fore_page"),
+             Selector("Btn_Back").in("smelt_page"), Selector("Btn_Back").in("activity_page"),
+             Selector("Btn_Back").in("pet_ability_info_page"),
+             Selector("Btn_Back").in("reset_page")})) {
       return;
     }
     game.pass(0.25);

@@ -21,7 +21,8 @@ struct Errand {
   std::function<bool(const Json& before, const Json& after)> happened;
 };
 
-/// A fight, a hunt, a sale, a purchase and the claim of a gift from the mailbox.
+/// A fight, a hunt, a sale, a purchase, a gift claimed from the mailbox, and one errand on each
+/// later page: an intensified piece, a forge offer, the VIP gift, a pet skill and a welfare map.
 std::vector<Errand> errands();
 
 /// Closes whatever dialogs an attempt or a login has left open.

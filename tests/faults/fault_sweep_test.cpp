@@ -176,5 +176,26 @@ TEST_P(OneRequest, MayFail) { expectToSurvive(kFaults[GetParam()], kWeakSpots[Ge
 INSTANTIATE_TEST_SUITE_P(Short, OneRequest, testing::Range(std::size_t{0}, std::size(kFaults)),
                          [](const auto& info) { return kFaults[info.param].name; });
 
+struct Strike {
+  std::size_t fault;
+  RequestId victim;
+};
+
+/// A fault at a request of each later page, each of a kind that the page is likely to mishandle: an
+/// answer lost after the server has spent, a cut-off offer, a lost session, a refusal without text.
+const Strike kPageStrikes[] = {{6, {"/srtequip"}},
+                               {5, {"/rforge"}},
+                               {4, {"/vipreward"}},
+                               {1, {"/skillUpGrade"}},
+                               {3, {"/changemap"}}};
+
+class PageRequest : public testing::TestWithParam<Strike> {};
+
+TEST_P(PageRequest, MayFail) { expectToSurvive(kFaults[GetParam().fault], GetParam().victim); }
+
+INSTANTIATE_TEST_SUITE_P(Short, PageRequest, testing::ValuesIn(kPageStrikes), [](const auto& info) {
+  return fmt::format("{}_{}", kFaults[info.param.fault].name, info.param.victim.path.substr(1));
+});
+
 }  // namespace
 }  // namespace vaxo

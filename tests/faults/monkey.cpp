@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config/layout_files.h"
 #include "engine/widgets/edit_box.h"
 
 namespace vaxo {
@@ -57,6 +58,7 @@ void Monkey::step() {
   if (game_.driver.scene() == "LoginScene" && below(3) == 0) game_.advanceLogin();
   // Now and then the next move comes in the very next frame, as a second tap does.
   game_.pass(0.125 * static_cast<double>(below(4)));
+  noteLayouts(runningScene());
 
   if (game_.driver.platform().quitRequested() && Diagnostics::current().errors.empty() &&
       Diagnostics::current().missing.empty()) {
@@ -75,7 +77,13 @@ void Monkey::tapControl() {
     const auto found = taps_.find(control->path);
     return found == taps_.end() ? 0 : found->second;
   };
+  // A control that it has never tried is what leads into a page that it has never seen.
+  std::vector<const Control*> untried;
+  for (const Control& control : controls) {
+    if (!taps_.contains(control.path)) untried.push_back(&control);
+  }
   const Control* chosen = &controls[below(controls.size())];
+  if (!untried.empty() && below(4) > 0) chosen = untried[below(untried.size())];
   for (int i = 1; i < kCandidates; ++i) {
     const Control* other = &controls[below(controls.size())];
     if (timesTried(other) < timesTried(chosen)) chosen = other;
@@ -145,6 +153,13 @@ void Monkey::sleepForHours() {
 void Monkey::draw() {
   note("draw");
   runGuarded([this] { game_.driver.picture(); });
+}
+
+void Monkey::noteLayouts(const Node& node) {
+  if (!node.visible()) return;
+  // The node that holds a layout is named after its key.
+  if (const auto file = findLayoutFile(node.name())) layouts_.insert(*file);
+  for (const Node* child : node.childrenInDrawingOrder()) noteLayouts(*child);
 }
 
 void Monkey::collectControls(const Node& node, const std::string& page, Rect view,

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class Monkey {
   std::string recentMoves() const;
   /// How many different controls it has tapped.
   std::size_t controlsTried() const { return taps_.size(); }
+  /// The files of the layouts that have been on the screen.
+  const std::set<std::string>& layoutsSeen() const { return layouts_; }
 
  private:
   struct Control {
@@ -44,6 +47,7 @@ class Monkey {
 
   void typeHostileText();
   /// Adds the controls at and below `node`, and takes out those that they cover.
+  void noteLayouts(const Node& node);
   static void collectControls(const Node& node, const std::string& page, Rect view,
                               std::vector<Control>& controls);
 
@@ -55,6 +59,7 @@ class Monkey {
   std::mt19937 chance_;
   std::map<std::string, int> taps_;
   std::deque<std::string> moves_;
+  std::set<std::string> layouts_;
   bool holding_ = false;
 };
 

@@ -1,10 +1,13 @@
 #include "faults/monkey.h"
 
 #include <atomic>
+#include <filesystem>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/config/config.h"
 #include "fuzz/json_mutator.h"
 
 namespace vaxo {
@@ -57,6 +60,34 @@ FaultyProxy::Meddler mutateAnswers(std::uint32_t seed, std::atomic<int>& mutated
   };
 }
 
+/// Every layout that the outings of this run have shown, and at the end those that none did: a page
+/// that the monkey never reaches is a page that it never tests.
+class LayoutsReached : public testing::Environment {
+ public:
+  static std::set<std::string>& reached() {
+    static std::set<std::string> files;
+    return files;
+  }
+
+  void TearDown() override {
+    if (reached().empty()) return;
+    std::vector<std::string> missed;
+    int all = 0;
+    const auto folder = Resources::defaultRoot() / PAGE_FOLDER_PATH;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string file = PAGE_FOLDER_PATH + entry.path().filename().string();
+      if (!file.ends_with(FILEEXTENDS)) continue;
+      ++all;
+      if (!reached().contains(file)) missed.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(missed);
+    fmt::print("The monkey showed {} of {} layouts. Never shown: {}\n", all - missed.size(), all,
+               fmt::join(missed, " "));
+  }
+};
+
+const auto* const kLayoutsReached = testing::AddGlobalTestEnvironment(new LayoutsReached);
+
 class MonkeyTest : public testing::TestWithParam<Outing> {};
 
 TEST_P(MonkeyTest, FindsNoErrorAndMissesNoPicture) {
@@ -81,9 +112,11 @@ TEST_P(MonkeyTest, FindsNoErrorAndMissesNoPicture) {
     ASSERT_THAT(diagnostics.missing, testing::IsEmpty()) << "after\n" << monkey.recentMoves();
   }
 
-  fmt::print("{} steps, {} in a session; {} controls; {} requests, {} answers mutated\n",
-             outing.steps, stepsInSession, monkey.controlsTried(), game.proxy.requests().size(),
-             mutated.load());
+  LayoutsReached::reached().insert(monkey.layoutsSeen().begin(), monkey.layoutsSeen().end());
+  fmt::print(
+      "{} steps, {} in a session; {} controls, {} layouts; {} requests, {} answers mutated\n",
+      outing.steps, stepsInSession, monkey.controlsTried(), monkey.layoutsSeen().size(),
+      game.proxy.requests().size(), mutated.load());
   if (outing.veteran) {
     EXPECT_GT(stepsInSession, 0) << "the monkey never got into the game";
   }

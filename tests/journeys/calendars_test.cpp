@@ -8,7 +8,9 @@
 namespace vaxo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::StartsWith;
 
 const Selector kClose = Selector("Btn_Back").in("giftintro_page");
@@ -16,7 +18,11 @@ const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 
 class CalendarJourney : public Journey {
  protected:
-  CalendarJourney() { enterGame(game); }
+  CalendarJourney() {
+    enterGame(game);
+    // The welfare page then lists the calendars' rows alone.
+    patchRole(R"({"daygift": 0, "weekgift": 0, "timegift": 5, "dt1s": 0, "dt2s": 0})");
+  }
 
   void patchRole(const std::string& patch) {
     game.server().patchRole(app->player->name, patch);
@@ -117,12 +123,13 @@ TEST_F(CalendarJourney, TheLastNewcomerGiftTakesItsRowOffTheWelfarePage) {
   EXPECT_EQ(game.findAll("IMG_Finished").size(), 7u);
 
   game.tap(kClose);
-  EXPECT_THAT(texts("tx_Gift_Info"), ElementsAre(StartsWith("每日签到福利")));
+  EXPECT_THAT(texts("tx_Gift_Info"), Not(Contains(StartsWith("每日新手福利"))));
 }
 
 TEST_F(CalendarJourney, OneCalendarLoadsAtATimeAndALostSessionLocksNone) {
   patchRole(R"({"7daycount": 0, "7dayreward": 1})");
   game.tap("Btn_Gift");
+  game.waitFor("gift_page", 1);
   app->server.setUserAndToken(app->server.getUserAndToken().username, "stale");
   game.hold();
   tapRow("每日新手福利");
@@ -133,8 +140,7 @@ TEST_F(CalendarJourney, OneCalendarLoadsAtATimeAndALostSessionLocksNone) {
   game.waitForText("请重新登陆");
   game.tap(kConfirm);
   enterGame(game);
-  game.tap("Btn_Gift");
-  tapRow("每日新手福利");
+  showGiftIntroPage(GiftIntroType::remain);
   game.waitFor(byText("新手礼包"), 1);
 }
 

@@ -51,6 +51,15 @@ void logInAsGuest(Driver& game) {
   enterServer(game);
 }
 
+void logInAsGuestTo(Driver& game, const std::string& server) {
+  closeNoticeBoard(game);
+  game.tap(kGuestButtonTag);
+  if (game.has("msg_box")) game.tap(Selector("Btn_Confirm").in("msg_box"));
+  game.waitFor("server_page");
+  game.tap(byText(server));
+  game.tap(Selector("Btn_Login").in("server_page"));
+}
+
 void reachHub(Driver& game) {
   game.waitUntil([&] { return game.scene() == "MainScene"; });
   game.wait(kGainsArrival);

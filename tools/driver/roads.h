@@ -20,6 +20,8 @@ void enterServer(Driver& game);
 
 /// From a login scene that has just opened, as a guest, up to the tap that enters a server.
 void logInAsGuest(Driver& game);
+/// The same, into the server of that name.
+void logInAsGuestTo(Driver& game, const std::string& server);
 
 /// After that tap, for an account with a role: on to the hub, with nothing in the way.
 void reachHub(Driver& game);

@@ -39,6 +39,7 @@ void askAboutRole(const Player& player) {
   player.getReinmarkLevel();
   player.getMaxMapId();
   player.getMapName();
+  player.getCurMapName();
   player.getPetGotNumStr();
   for (const int pet : QZManager::current().getPetList()) player.chkPetGot(pet);
 }
@@ -61,6 +62,11 @@ void askAboutPieces(const Player& player) {
 void askAboutPets(const Player& player) {
   player.getPetBagInfo();
   getPVP_PetInfo(player);
+  for (const PetSlot slot :
+       {PetSlot::kRiding, PetSlot::kFight1, PetSlot::kFight2, PetSlot::kArena1, PetSlot::kArena2}) {
+    if (const Pet* pet = player.petIn(slot))
+      require(player.slotOf(pet->id).has_value(), "a pet in a slot has one");
+  }
   for (const Pet& pet : player.pets) {
     requirePicture(pet.getImage());
     pet.getNPList();
@@ -72,6 +78,12 @@ void askAboutPets(const Player& player) {
 }
 
 void askAboutItems(Player& player) {
+  // The counts that the forge, the feeding and the wheel show.
+  for (const std::int64_t count :
+       {player.getFireSeed(), player.getLuckyCoin(), player.getMagatamaYue(),
+        player.getMagatamaTao(), player.getMagatamaYan(), player.getMagatamaLan()}) {
+    require(count >= 0, "a count is never below 0");
+  }
   player.fireSeedCast(player.getFireSeed());
   for (const Property& item : player.props) {
     requirePicture(item.getImage());

@@ -7,7 +7,7 @@ namespace {
 
 void shotWithoutNotices(Tour& tour, Driver& game, const std::string& name) {
   game.wait(0.2);
-  game.waitUntil([&] { return !game.shows("获得") && !game.shows("还没有签到"); });
+  game.waitUntil([&] { return !game.shows("你获得") && !game.shows("还没有签到"); });
   tour.shot(name);
 }
 
@@ -22,7 +22,9 @@ void tourActivities(Tour& tour) {
   // Two minutes' gains, before the prompt to sign in.
   game.skipTime(120);
   game.waitFor(takeGains);
-  game.server().patchRole("逐风旅人", R"({"signtime": 9, "7daycount": 2, "7dayreward": 1})");
+  game.server().patchRole(
+      "逐风旅人",
+      R"({"signtime": 9, "7daycount": 2, "7dayreward": 1, "daygift": 0, "weekgift": 0, "timegift": 5})");
   game.tap(takeGains);
   game.waitFor("giftintro_page");
   shotWithoutNotices(tour, game, "sign_in");

@@ -27,6 +27,8 @@ void tourSocial(Tour& tour);
 void tourShops(Tour& tour);
 void tourStory(Tour& tour);
 void tourUpgrades(Tour& tour);
+void tourNewServer(Tour& tour);
+void tourWelfare(Tour& tour);
 void tourWorkshop(Tour& tour);
 
 struct TourFeature {
@@ -55,6 +57,8 @@ inline constexpr TourFeature kTourFeatures[] = {
     {"family_life", tourFamilyLife},
     {"friends", tourFriendsAndMail},
     {"growth", tourGrowth},
+    {"welfare", tourWelfare},
+    {"welfare_new_server", tourNewServer},
 };
 
 }  // namespace vaxo

@@ -28,7 +28,8 @@ void tourHub(Tour& tour) {
   waitForClearView(game);
   tour.shot("hub");
 
-  game.server().patchRole(kRole, R"({"level": 52, "cansign": 0, "activity": "chrismas;transfer"})");
+  game.server().patchRole(
+      kRole, R"({"level": 52, "cansign": 0, "timegift": 5, "activity": "chrismas;transfer"})");
   // The defend war runs on the veteran's server all along, so the level tells when the patch is in.
   game.waitUntil([] { return app->player->level == 52; }, kLongestFight);
   game.event("background");

@@ -121,7 +121,7 @@ std::string Player::getPetGotNumStr() const {
 
 std::int64_t Player::firstCount(int qzid) const {
   const Property* entry = props.firstOf(qzid);
-  return entry ? entry->count : 0;
+  return entry ? std::max<std::int64_t>(entry->count, 0) : 0;
 }
 
 std::int64_t Player::getFireSeed() const { return firstCount(item::kFireSeed); }

@@ -31,7 +31,9 @@ void Player::resetRoleName(const std::string& newName, Reply<Json> reply) {
 void Player::resetAttributes(Reply<Json> reply) { ask("attrreset", {}, reply); }
 
 void Player::resetNp(std::string_view element, Reply<Json> reply) {
-  ask("npreset", {{"np", element}}, reply);
+  // The server answers the role's new scalars; an answer with nothing in it reset nothing.
+  ask("npreset", {{"np", element}},
+      [reply](const Result<Json>& answer) { tell(reply, answer.and_then(requireRecord)); });
 }
 
 void Player::goRein(Reply<Json> reply) { ask("rein", {}, reply); }
@@ -56,7 +58,9 @@ void Player::changeMapNetwork(std::optional<int> mapId, Reply<int> reply) {
   reply = orLogged(std::move(reply));
   if (!mapId) return reply(failure("缺少地图信息"));
 
-  const auto patch = [this, asked = *mapId](const Json& answer) {
+  const auto patch = [this, asked = *mapId](const Json& answer) -> Result<int> {
+    // The server always names where the role now is; an answer with nothing in it moved nothing.
+    if (const auto record = requireRecord(answer); !record) return failure(record.error());
     winrate = kAssumedWinrate;
     map = answer["map"].toInt().value_or(asked);
     lasthunt = amountOf(answer["lasthunt"]);

@@ -2,6 +2,7 @@
 
 #include "app/model/answers.h"
 #include "app/model/player.h"
+#include "app/model/server_connect.h"
 #include "engine/core/log.h"
 
 namespace vaxo {
@@ -25,7 +26,9 @@ void Player::getMailInfoByTag(int tab, int page, OnSuccess<Json> done, Callback 
 }
 
 void Player::DeleteMailInfo(const std::string& mailId, Callback done) {
-  const auto handOn = [this, done](const Json&) {
+  const auto handOn = [this, done](const Json& gifts) {
+    // The server answers the gifts that the mail held, a list that is empty for other mail.
+    if (!gifts.isList()) return host_->showNotic(kRequestFailed);
     if (done) done();
     EVENT_DATA_UPDATE.emit();
   };

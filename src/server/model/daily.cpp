@@ -5,8 +5,8 @@
 namespace vaxo::server {
 namespace {
 
-/// This server hands out no timed gifts; a lower count would have the client prompt for one.
-constexpr int kAllTimedGiftsTaken = 5;
+/// The timed gift's count at the start of a day: no window's gift taken yet.
+constexpr int kNoTimedGiftTaken = 1;
 
 void renewAllowances(Role& role) {
   const Privileges& privileges = privilegesOf(role);
@@ -23,7 +23,7 @@ void renewAllowances(Role& role) {
 
 void renewGifts(Role& role, Moment now) {
   role.daygift = 1;
-  role.timegift = kAllTimedGiftsTaken;
+  role.timegift = kNoTimedGiftTaken;
   role.vengift = 1;
   role.cansign = 1;
   role.richsign = 0;
@@ -33,6 +33,10 @@ void renewGifts(Role& role, Moment now) {
   role.welfareTaken = 0;
   role.startrecharge1 = 0;
   role.startrecharge2 = 0;
+  // Both chains of daily tasks start again from their first task.
+  role.dt1t = role.dt2t = 0;
+  role.dt1s = role.dt2s = 1;
+  role.dt1c = role.dt2c = 0;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ inline constexpr int kFirstMark = 40000;
 /// Held while the gift for a beaten map boss waits.
 inline constexpr int kBossGiftMark = 45038;
 
-/// The marks of one-time tasks. The id after each records that its reward was taken.
+/// The marks of one-time tasks. The id after each is set beside it while its reward waits.
 inline constexpr int kFirstTask = 60000;
 inline constexpr int kTaskExpandPen = 60001;
 inline constexpr int kTaskExpandBag = 60003;

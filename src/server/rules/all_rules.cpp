@@ -42,6 +42,14 @@ void addAllRules(RuleBook& rules) {
   VAXO_ADD_RULES(addRoleRules);
   VAXO_ADD_RULES(addShopRules);
   VAXO_ADD_RULES(addUpgradeRules);
+  VAXO_ADD_RULES(addWelfareRules);
+  VAXO_ADD_RULES(addDailyTaskRules);
+  VAXO_ADD_RULES(addTimedGiftRules);
+  VAXO_ADD_RULES(addGiftCodeRules);
+  VAXO_ADD_RULES(addCurrencyShopRules);
+  VAXO_ADD_RULES(addLuckyWheelRules);
+  VAXO_ADD_RULES(addNewServerRules);
+  VAXO_ADD_RULES(addFiveStarRules);
   VAXO_ADD_RULES(addSkillTierRules);
   VAXO_ADD_RULES(addEventRules);
   VAXO_ADD_RULES(addBenefitRules);

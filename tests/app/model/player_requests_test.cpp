@@ -149,7 +149,9 @@ const struct {
     {CALL(serverForFamilyGuardPet("p1", cb)), "/familyguardpet petid=p1", kSilent},
     {CALL(familyChangeLeader("123", "r2", cb)), "/familychange pin=123 rid=r2", kTold},
     {CALL(getMailInfoByTag(0, 1, cb)), "/mailinfotag pageno=1 tag=0", kLogged, "ok, event"},
-    {CALL(DeleteMailInfo("m1", cb)), "/deletemail msgid=m1", kNoticed, "ok, event"},
+    // A record is no list of gifts; see AMailIsDeletedOnlyByAListOfItsGifts.
+    {CALL(DeleteMailInfo("m1", cb)), "/deletemail msgid=m1", kNoticed,
+     "notice 请求失败,请检查网络环境"},
     {CALL(getMyFirends(cb)), "/role/friends/ls", kSilent},
     {CALL(searchFriend("阿龙", cb)), "/role/friends/seh name=阿龙", kSilent},
     {CALL(getOnlineRoles({}, cb)), "/role/friends/ol pageno=0", kSilent},
@@ -283,6 +285,28 @@ TEST_F(PlayerRequestsTest, AnEmptyBodyNeverReachesTheModel) {
   EXPECT_EQ(player->pets.size(), 4);
   EXPECT_EQ(player->pets.find("p4")->QZID, 20002);
   EXPECT_EQ(player->wornIn(2)->QZID, 10001);
+}
+
+TEST_F(PlayerRequestsTest, AMailIsDeletedOnlyByAListOfItsGifts) {
+  for (const auto& [answer, outcome] : {std::pair{"{}", "notice 请求失败,请检查网络环境"},
+                                        {R"([{"QZID": 90019, "COUNT": 100}])", "ok, event"},
+                                        {"[]", "ok, event"}}) {
+    build().DeleteMailInfo("m1", probe);
+    EXPECT_EQ(settleWith(answer), outcome) << answer;
+  }
+}
+
+TEST_F(PlayerRequestsTest, AnElementResetAnsweredWithNothingFailed) {
+  build().resetNp("npoo", probe);
+  EXPECT_EQ(settleWith("{}"), "error 请求失败,请检查网络环境");
+}
+
+TEST_F(PlayerRequestsTest, AMoveAnsweredWithNothingLeavesTheRoleWhereItWas) {
+  build();
+  const int before = player->map;
+  player->changeMapNetwork(2102, probe);
+  EXPECT_EQ(settleWith("{}"), "error 请求失败,请检查网络环境");
+  EXPECT_EQ(player->map, before);
 }
 
 TEST_F(PlayerRequestsTest, AnExchangeThatNamesNoListOfGainsFailed) {

@@ -49,13 +49,15 @@ TEST_F(PlayerTest, SortsThingsIntoBagsAndCountsThem) {
   Player& role = build(R"({
     "props": [{"GUID": "a", "QZID": 30200, "count": 1}, {"GUID": "b", "QZID": 30200, "count": 4},
               {"GUID": "a", "QZID": 30200, "count": 3}, {"GUID": "c", "QZID": 39999, "count": -2},
-              {"GUID": "d", "QZID": 40000, "count": 1}],
+              {"GUID": "d", "QZID": 40000, "count": 1}, {"GUID": "e", "QZID": 30176, "count": -4}],
     "others": [{"GUID": "m1", "QZID": 41001}, {"GUID": "m3", "QZID": 41003}],
     "tasks": [{"GUID": "t1", "QZID": 60001, "count": 1}, {"GUID": "t2", "QZID": 60003}]})");
   EXPECT_EQ(role.getFireSeed(), 3);
   EXPECT_EQ(role.getProertyNumByQZID(30200), 7);
   EXPECT_EQ(role.getProertyNumByQZID(39999), 0);
   EXPECT_EQ(role.getProertyNumByQZID(40000), 0);
+  // A count below 0 in an answer is none, for the counters that pages show too.
+  EXPECT_EQ(role.getMagatamaYue(), 0);
   EXPECT_TRUE(role.chkQzExist(40000));
   EXPECT_FALSE(role.chkQzExist(39999));
   EXPECT_TRUE(role.chkQzExistCount(60001));

@@ -167,7 +167,7 @@ const std::vector<ActivityEntry> kEntries{
           return facts.now - facts.player.create_date <= kLevelUpRewardSeconds &&
                  facts.player.nrlvtask >= 1;
         },
-        routes::openGiftPage,
+        [] { routes::openGiftPage(2); },
     },
     {
         [](const HubFacts&) { return fixed("Activity_PropDiscounted.png"); },

@@ -95,24 +95,41 @@ void CalendarSheet::show(std::vector<CalendarDay> days) {
   preview((days_.back().claimed ? days_.back() : days_.front()).rewards);
 }
 
-void CalendarSheet::select(std::size_t index) {
-  if (index >= days_.size()) return;
-  for (std::size_t i = 0; i < sign_marks.size(); ++i) sign_marks[i]->setSelected(i == index);
-  preview(days_[index].rewards);
+void CalendarSheet::showRewardsOnly(const Rewards& entries) {
+  days_.clear();
+  for (DayMark* mark : sign_marks) mark->parent()->setVisible(false);
+  fillSlots(entries, /*glowGodPieces=*/true);
 }
 
-void CalendarSheet::preview(const Rewards& entries) {
+template <class Entries>
+void CalendarSheet::fillSlots(Entries&& entries, bool glowGodPieces) {
   for (Node* slot : rewards) slot->setVisible(false);
   auto freeSlot = rewards.begin();
-  for (const RewardEntry& entry : entries | std::views::take(kRewardSlotCount)) {
+  for (const RewardEntry& entry : entries) {
+    if (freeSlot == rewards.end()) break;
     const ItemTemplate* info = app->qz.getInfoByQZ(entry.QZID);
     if (!info) continue;
     Node& slot = **freeSlot++;
     slot.setVisible(true);
     controlIn<Label>(slot, "tx_Name").setText(info->NAME);
     controlIn<Label>(slot, "tx_Count_zebtxwd").setText(fmt::format("x{}", entry.COUNT));
-    controlIn<Button>(slot, "Btn_Icon").setAllImages(iconOf(entry.QZID, *info));
+    auto& icon = controlIn<Button>(slot, "Btn_Icon");
+    icon.setAllImages(iconOf(entry.QZID, *info));
+    const bool godPiece =
+        info->TYPE == ItemType::Equipment && entry.record["PARAMS"]["GLEVEL"].toInt() > 0;
+    if (glowGodPieces && godPiece) addGlow(icon);
   }
+}
+
+void CalendarSheet::select(std::size_t index) {
+  if (index >= days_.size()) return;
+  for (std::size_t i = 0; i < sign_marks.size(); ++i) sign_marks[i]->setSelected(i == index);
+  preview(days_[index].rewards);
+  if (selected_) selected_(days_[index].number);
+}
+
+void CalendarSheet::preview(const Rewards& entries) {
+  fillSlots(entries | std::views::take(kRewardSlotCount), /*glowGodPieces=*/false);
 }
 
 }  // namespace vaxo

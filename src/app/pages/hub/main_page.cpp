@@ -127,7 +127,7 @@ class MainPage final : public TabPage {
 
   void wireIcons() {
     wire("Btn_VIP", routes::openVipPage);
-    wire("Btn_Gift", clearing(reminder_gift_, routes::openGiftPage));
+    wire("Btn_Gift", clearing(reminder_gift_, [] { routes::openGiftPage(); }));
     wire("Btn_TimeGift", clearing(reminder_time_, [] { routes::openActivityPage(); }));
     wire("Btn_Activity", clearing(reminder_activity_, routes::openActivityIntro));
     wire("Btn_Notice", clearing(reminder_notice_, routes::openNoticeBoard));

@@ -1,0 +1,75 @@
+#include "app/controller/game_logic.h"
+#include "app/model/player.h"
+#include "app/my_app.h"
+#include "driver/roads.h"
+#include "support/journey.h"
+
+namespace vaxo {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class VipJourney : public Journey {
+ protected:
+  VipJourney() { enterGame(game); }
+
+  void patchRole(const std::string& patch) {
+    game.server().patchRole(app->player->name, patch);
+    app->game_logic->refreshRoleData();
+    game.wait(0.2);
+  }
+
+  void openVip() {
+    game.tap("Btn_VIP");
+    game.waitFor("vip_page", 1);
+  }
+
+  Driver& game = start({.sample = "veteran"});
+};
+
+TEST_F(VipJourney, AFirstLevelPlayerBrowsesAllLevelsAndTakesTheDailyRewardOnce) {
+  patchRole(R"({"vip": 1, "vipreward": 1, "recharge": 12})");
+  openVip();
+  EXPECT_EQ(game.get("IMG_VIP_Player").image, "VAXO_ALL/UI_RE/Badge_VIP_1.png");
+  EXPECT_EQ(game.textOf("tx_VIP_Progress"), "12/30");
+  EXPECT_EQ(game.get("LoadingBar_VIP").percent, 40);
+  EXPECT_EQ(game.textOf("tx_Heading"), "VIP每日奖励");
+  EXPECT_THAT(game.textOf("tx_VIP_Text"), StartsWith(" [炎之圣石] x 1个\n [火种] x 100个"));
+  EXPECT_TRUE(game.has("Reminder_VIP"));
+
+  game.tap("Btn_Prev");
+  EXPECT_EQ(game.get("IMG_VIP_Browse").image, "VAXO_ALL/UI_RE/Badge_VIP_15.png");
+  game.tap("Btn_Privilege");
+  EXPECT_EQ(game.textOf("tx_Heading"), "VIP尊贵特权");
+  EXPECT_THAT(game.textOf("tx_VIP_Text"), HasSubstr(" 骑宠属性+20%"));
+  game.tap("Btn_Next");
+  EXPECT_EQ(game.get("IMG_VIP_Browse").image, "VAXO_ALL/UI_RE/Badge_VIP_1.png");
+
+  game.tap("Btn_Get");
+  game.waitForText("获得 钻石 x10", 1);
+  EXPECT_FALSE(game.has("Reminder_VIP"));
+  game.waitUntil([] { return app->player->vipreward == 0; }, 1);
+  game.tap("Btn_Get");
+  EXPECT_TRUE(game.shows("你今天已经领取过奖励,请明天再来哟~"));
+}
+
+TEST_F(VipJourney, TheTopLevelFillsItsBarAndANonVipIsTurnedAway) {
+  patchRole(R"({"vip": 15, "vipreward": 0, "recharge": 40000})");
+  openVip();
+  EXPECT_EQ(game.textOf("tx_VIP_Progress"), "40000/30000");
+  EXPECT_EQ(game.get("LoadingBar_VIP").percent, 100);
+  EXPECT_FALSE(game.has("Reminder_VIP"));
+  game.tap(Selector("Btn_Back").in("vip_page"));
+  game.waitUntil([&] { return !game.has("vip_page"); }, 1);
+
+  patchRole(R"({"vip": 0, "vipreward": 1})");
+  openVip();
+  EXPECT_EQ(game.get("IMG_VIP_Player").image, "VAXO_ALL/UI_RE/Badge_VIP_0.png");
+  EXPECT_EQ(game.get("IMG_VIP_Browse").image, "VAXO_ALL/UI_RE/Badge_VIP_1.png");
+  game.tap("Btn_Get");
+  EXPECT_TRUE(game.shows("不让你领,你又不是vip,哼!"));
+}
+
+}  // namespace
+}  // namespace vaxo
