@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
 
 constexpr int kStarts = 5;
-constexpr auto kWatchTime = 30s;
+constexpr auto kWatchTime = 60s;
 constexpr auto kLongestWait = 150s;
 
 /// A few pixels of the screen, by which a button is recognised.
