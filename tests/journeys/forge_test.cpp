@@ -7,7 +7,7 @@
 #include "app/progress_marks.h"
 #include "driver/bag_roads.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -20,34 +20,8 @@ const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 const Selector kCancel = Selector("Btn_Cancel").in("msg_box");
 constexpr int kPlainSword = 10203;
 
-class ForgeJourney : public Journey {
+class ForgeJourney : public VeteranJourney {
  protected:
-  void enter() {
-    game = &start({.sample = "veteran"});
-    enterGame(*game);
-  }
-
-  /// Changes the role on the server, and has the client fetch it as it does after a fight.
-  void change(const std::string& patch) {
-    game->server().patchRole(kRole, patch);
-    app->game_logic->refreshRoleData();
-    settle();
-  }
-
-  void settle() { game->wait(0.2); }
-
-  void tap(const Selector& target) {
-    game->tap(target);
-    settle();
-  }
-
-  /// Waits for the idle battle's next fight to end, which replaces the player model.
-  void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, 180);
-    settle();
-  }
-
   nlohmann::json stored() const { return nlohmann::json::parse(game->server().storedRole(kRole)); }
 
   std::int64_t storedCount(int qzid) const {
@@ -70,8 +44,6 @@ class ForgeJourney : public Journey {
     tap("Btn_Smelting");
     tap("Btn_Forge");
   }
-
-  Driver* game = nullptr;
 };
 
 TEST_F(ForgeJourney, SmeltingSixPiecesTeachesTheForgeAndChargesWhatItShows) {

@@ -5,7 +5,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -13,32 +13,12 @@ namespace {
 const std::string kRole = "逐风旅人";
 const Selector kBoxConfirm = Selector("Btn_Confirm").in("msg_box");
 const Selector kNameConfirm = Selector("Btn_Confirm").in("changename_page");
-constexpr double kLongestFight = 180;
 
 /// The veteran has been reborn once, and the second spirit king waits for it.
-class GrowthJourney : public Journey {
+class GrowthJourney : public VeteranJourney {
  protected:
-  void SetUp() override {
-    game = &start({.sample = "veteran"});
-    enterGame(*game);
-  }
+  void SetUp() override { enter(); }
 
-  /// Changes the role on the server, and has the client fetch it as it does after a fight.
-  void change(const std::string& patch) {
-    game->server().patchRole(kRole, patch);
-    app->game_logic->refreshRoleData();
-    settle();
-  }
-  void settle() { game->wait(0.2); }
-  void tap(const Selector& target) {
-    game->tap(target);
-    settle();
-  }
-  void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, kLongestFight);
-    settle();
-  }
   std::string text(const std::string& name) const { return game->textOf(name); }
 
   void openResetPage() {
@@ -84,8 +64,6 @@ class GrowthJourney : public Journey {
     game->waitFor("Btn_Done", kLongestFight);
     ASSERT_EQ(app->player->reinmark1, 1);
   }
-
-  Driver* game = nullptr;
 };
 
 TEST_F(GrowthJourney, TheElementAndTheTalentPointsAreResetForRisingPrices) {
