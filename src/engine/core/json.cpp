@@ -38,7 +38,8 @@ const T* as(const std::shared_ptr<const Json::Value>& value) {
 }
 
 /// Builds values from the parser's events. The library's own ordered document copies whole
-/// subtrees whenever an object grows, which a role record with full bags can't afford.
+/// subtrees whenever an object grows, which a role record with full bags can't afford. Texts and
+/// names are moved out of the parser's buffer, which it clears before it reads the next.
 class Builder {
  public:
   Json::Value root;
@@ -48,7 +49,7 @@ class Builder {
   bool number_integer(std::int64_t value) { return put({static_cast<double>(value)}); }
   bool number_unsigned(std::uint64_t value) { return put({static_cast<double>(value)}); }
   bool number_float(double value, const std::string&) { return put({value}); }
-  bool string(std::string& value) { return put({value}); }
+  bool string(std::string& value) { return put({std::move(value)}); }
   bool binary(nlohmann::json::binary_t&) { return false; }
   bool start_object(std::size_t) { return open({Object()}); }
   bool start_array(std::size_t) { return open({List()}); }
@@ -57,7 +58,7 @@ class Builder {
   bool parse_error(std::size_t, const std::string&, const std::exception&) { return false; }
 
   bool key(std::string& name) {
-    std::get<Object>(open_.back().held).push_back({name, {}});
+    std::get<Object>(open_.back().held).push_back({std::move(name), {}});
     return true;
   }
 
@@ -90,12 +91,14 @@ class Builder {
 }  // namespace
 
 std::optional<Json> Json::parse(std::string_view text) {
-  // One player's broken line must not cost everyone the whole answer that carries it.
-  if (!isValidUtf8(text)) return parse(encodeUtf8(decodeUtf8(text)));
-
+  // The parser refuses invalid UTF-8, so a text is only checked once it has been refused: one
+  // player's broken line must not cost everyone the whole answer that carries it.
   Builder builder;
-  if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
-  return Json(std::make_shared<const Value>(std::move(builder.root)));
+  if (nlohmann::json::sax_parse(text, &builder)) {
+    return Json(std::make_shared<const Value>(std::move(builder.root)));
+  }
+  if (isValidUtf8(text)) return std::nullopt;
+  return parse(encodeUtf8(decodeUtf8(text)));
 }
 
 Json Json::emptyObject() { return Json(std::make_shared<const Value>(Value{Object()})); }
