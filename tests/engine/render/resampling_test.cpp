@@ -28,12 +28,20 @@ std::uint32_t anyPixel(Random& random) {
   return static_cast<std::uint32_t>(alpha) << 24 | channel() << 16 | channel() << 8 | channel();
 }
 
+/// Noise, or as often flat patches of colour, as drawings have. Both have a transparent margin.
 Bitmap anyBitmap(Random& random, int width, int height) {
   Bitmap bitmap(width, height);
-  // A transparent margin, as most pictures of the game have.
   const int margin = random.between(0, 3);
+  const bool flat = random.between(0, 1) == 0;
+  const int patch = random.between(2, 12);
+  std::vector<std::uint32_t> patches(
+      static_cast<std::size_t>((width / patch + 1) * (height / patch + 1)));
+  for (auto& colour : patches) colour = anyPixel(random);
   for (int y = margin; y < height - margin; ++y) {
-    for (int x = margin; x < width - margin; ++x) bitmap.data()[y * width + x] = anyPixel(random);
+    for (int x = margin; x < width - margin; ++x) {
+      bitmap.data()[y * width + x] =
+          flat ? patches[(y / patch) * (width / patch + 1) + x / patch] : anyPixel(random);
+    }
   }
   return bitmap;
 }
