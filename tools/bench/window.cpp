@@ -1,5 +1,4 @@
 #include <chrono>
-#include <cstdlib>
 
 #include <fmt/core.h>
 
@@ -66,8 +65,7 @@ Rehearsal rehearse() {
 /// The shipped program on a fresh profile, from the moment at which it has drawn its first frame.
 class RealGame {
  public:
-  RealGame(VirtualDisplay& display, int port)
-      : display_(display), process_([&] { become(display.name(), port); }) {
+  RealGame(VirtualDisplay& display, int port) : display_(display), process_([&] { become(port); }) {
     const int framesBefore = display.frames();
     while (display.frames() == framesBefore) {
       if (RealClock::now() - started_ > kLongestWait)
@@ -102,13 +100,8 @@ class RealGame {
   double startMilliseconds = 0;
 
  private:
-  void become(const std::string& display, int port) const {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    // Music and sounds are decoded and mixed as usual, but nobody hears them.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // This keeps it away from the desktop's keyring.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  void become(int port) const {
+    display_.adopt();
     ChildProcess::execute({Resources::defaultRoot().parent_path() / "vaxo", "--home",
                            profile_.path(), "--login", fmt::format("127.0.0.1:{}", port)});
   }

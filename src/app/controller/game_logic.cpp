@@ -122,6 +122,7 @@ void GameLogic::ShowPage(TabId tab, bool data) {
   }
   lastPage_ = tab;
   next->setVisible(true);
+  mainScene_->placeChatHandle(next->chatHandlePlace());
   next->ShowPage(data);
   playMusicOf(tab);
 }
