@@ -8,7 +8,7 @@
 #include "app/ui/guide_mask.h"
 #include "driver/roads.h"
 #include "engine/store/settings.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -19,22 +19,9 @@ using testing::SizeIs;
 
 constexpr int kHealDot = 57810;
 constexpr int kMostDialogueTaps = 20;
-constexpr double kLongestFight = 300;
 
-class ArenaJourney : public Journey {
+class ArenaJourney : public VeteranJourney {
  protected:
-  ArenaJourney() { enterGame(game); }
-
-  void patch(const std::string& fields) {
-    game.server().patchRole(app->player->name, fields);
-    app->game_logic->refreshRoleData();
-    settle();
-  }
-  void settle() { game.wait(0.2); }
-  void tap(const Selector& target) {
-    game.tap(target);
-    settle();
-  }
   void tapAndConfirm(const Selector& target) {
     tap(target);
     tap("Btn_Confirm");
@@ -53,8 +40,6 @@ class ArenaJourney : public Journey {
     for (const auto& node : game.findAll(target)) found.push_back(*node.text);
     return found;
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(ArenaJourney, AWonFightTakesTheRivalsRankAndItsCard) {
@@ -85,7 +70,7 @@ TEST_F(ArenaJourney, AWonFightTakesTheRivalsRankAndItsCard) {
 
 TEST_F(ArenaJourney, RefusesWhatCannotBeHadAndSellsProtectionOnce) {
   tap("Btn_PVP");
-  patch(R"({"scoin": 1999, "dcoin": 49, "features": {"arena": {"rivals": []}}})");
+  changeRole(game, R"({"scoin": 1999, "dcoin": 49, "features": {"arena": {"rivals": []}}})");
   tap("Btn_GoFight");
   EXPECT_TRUE(game.shows("此玩家已被其他玩家挑战,请选择其他玩家"));
   EXPECT_THAT(texts("Player_PVPName"), SizeIs(3));
@@ -95,7 +80,7 @@ TEST_F(ArenaJourney, RefusesWhatCannotBeHadAndSellsProtectionOnce) {
   EXPECT_FALSE(game.has("msg_box"));
   EXPECT_EQ(game.textOf("PVPProtect_time"), "--");
 
-  patch(R"({"dcoin": 50})");
+  changeRole(game, R"({"dcoin": 50})");
   tapAndConfirm("Btn_Refresh_Protect_time");
   EXPECT_THAT(game.textOf("PVPProtect_time"), testing::AnyOf("2:0", "1:59"));
   tap("Btn_Refresh_Protect_time");
@@ -103,8 +88,8 @@ TEST_F(ArenaJourney, RefusesWhatCannotBeHadAndSellsProtectionOnce) {
 }
 
 TEST_F(ArenaJourney, PetsAreHealedAndRested) {
-  patch(fmt::format(R"({{"pets": {{"{}": {{"weak": {}}}}}}})", app->player->onpvpfightpet1,
-                    Clock::current().nowMs()));
+  changeRole(game, fmt::format(R"({{"pets": {{"{}": {{"weak": {}}}}}}})",
+                               app->player->onpvpfightpet1, Clock::current().nowMs()));
   tap("Btn_PVP");
   EXPECT_TRUE(game.has("Pet_WeakState_01") && game.has("Reminder"));
   EXPECT_FALSE(game.has("Pet_WeakState_02"));
@@ -129,7 +114,8 @@ TEST_F(ArenaJourney, PetsAreHealedAndRested) {
 }
 
 TEST_F(ArenaJourney, TheTutorialFillsBothSlotsByTapsInsideItsHighlight) {
-  patch(R"({"level": 20, "reincarnation": 0, "onpvpfightpet1": "", "onpvpfightpet2": ""})");
+  changeRole(game,
+             R"({"level": 20, "reincarnation": 0, "onpvpfightpet1": "", "onpvpfightpet2": ""})");
   Settings::current().setBool(accountKey("PKTEACH"), false);
   tap("Btn_PVP");
   ASSERT_EQ(app->guidType, GuideKind::kArena);
@@ -155,7 +141,7 @@ TEST_F(ArenaJourney, TheTutorialFillsBothSlotsByTapsInsideItsHighlight) {
 using HundredJourney = ArenaJourney;
 
 TEST_F(HundredJourney, ARunClimbsUntilThePartyFallsAndAWingRevivesIt) {
-  patch(R"({"items": [], "level": 20, "basevit": 0, "basestr": 0, "basesta": 0,
+  changeRole(game, R"({"items": [], "level": 20, "basevit": 0, "basestr": 0, "basesta": 0,
             "onfightpet2": "", "onridepet": ""})");
   tap("Btn_100P_Challenge");
   EXPECT_EQ(game.textOf("100P_Challenge_Place"), "百人道场第1层");
@@ -170,7 +156,7 @@ TEST_F(HundredJourney, ARunClimbsUntilThePartyFallsAndAWingRevivesIt) {
   awaitFight(FightType::k100P);
   EXPECT_EQ(game.textOf("100P_Challenge_Place"), "百人道场第2层");
 
-  patch(R"({"dayfloor": 99})");
+  changeRole(game, R"({"dayfloor": 99})");
   game.waitFor("Panel_Relive", kLongestFight);
   EXPECT_FALSE(app->battle->isStart100P || game.has("Player_InfoBar"));
   EXPECT_EQ(game.textOf("Relive_Cost"), "X0");
@@ -181,7 +167,7 @@ TEST_F(HundredJourney, ARunClimbsUntilThePartyFallsAndAWingRevivesIt) {
   tap("Btn_Cancel");
 
   game.server().grant(app->player->name, item::kHealingWing);
-  patch("{}");
+  changeRole(game, "{}");
   EXPECT_EQ(game.textOf("Relive_Cost"), "X1");
   tap("Btn_Relive");
   EXPECT_TRUE(game.shows("恭喜你全体复活，继续去征战吧"));
@@ -190,12 +176,12 @@ TEST_F(HundredJourney, ARunClimbsUntilThePartyFallsAndAWingRevivesIt) {
 }
 
 TEST_F(HundredJourney, AVipSweepsToTheWeeksBestFloorAndClaimsItsRewardOnce) {
-  patch(R"({"weekfloor": 37, "vip": 3})");
+  changeRole(game, R"({"weekfloor": 37, "vip": 3})");
   tap("Btn_100P_Challenge");
   tap("Btn_Start_100P_Challenge_VIP");
   EXPECT_FALSE(game.has("msg_box"));
 
-  patch(R"({"vip": 4})");
+  changeRole(game, R"({"vip": 4})");
   tapAndConfirm("Btn_Start_100P_Challenge_VIP");
   EXPECT_TRUE(game.shows("你速战获得 石币X "));
   EXPECT_EQ(game.textOf("100P_Challenge_Place"), "百人道场第38层");
@@ -212,7 +198,7 @@ TEST_F(HundredJourney, AVipSweepsToTheWeeksBestFloorAndClaimsItsRewardOnce) {
 using LeaderboardJourney = ArenaJourney;
 
 TEST_F(LeaderboardJourney, PagesThroughAKeptRankingUntilItExpires) {
-  patch(R"({"vip": 15})");
+  changeRole(game, R"({"vip": 15})");
   tap("Btn_Rank");
   tap("Btn_NextPage");
   EXPECT_EQ(game.textOf("Page_Count"), "1/10页");
@@ -223,7 +209,7 @@ TEST_F(LeaderboardJourney, PagesThroughAKeptRankingUntilItExpires) {
   tap("Btn_VIP_Rank");
   EXPECT_EQ(game.textOf("Page_Count"), "1/10页");
   EXPECT_THAT(game.findAll("bg_light"), SizeIs(1));
-  patch(R"({"vip": 0})");
+  changeRole(game, R"({"vip": 0})");
   tap("Btn_Back");
   tap("Btn_Rank");
   tap("Btn_VIP_Rank");

@@ -1,9 +1,8 @@
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/activities/gift_intro_page.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -16,18 +15,11 @@ using testing::StartsWith;
 const Selector kClose = Selector("Btn_Back").in("giftintro_page");
 const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 
-class CalendarJourney : public Journey {
+class CalendarJourney : public VeteranJourney {
  protected:
   CalendarJourney() {
-    enterGame(game);
     // The welfare page then lists the calendars' rows alone.
-    patchRole(R"({"daygift": 0, "weekgift": 0, "timegift": 5, "dt1s": 0, "dt2s": 0})");
-  }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
+    changeRole(game, R"({"daygift": 0, "weekgift": 0, "timegift": 5, "dt1s": 0, "dt2s": 0})");
   }
 
   /// Taps the button of the welfare page's row with that text.
@@ -44,12 +36,10 @@ class CalendarJourney : public Journey {
     for (const ScreenNode& label : game.findAll(labels)) all.push_back(*label.text);
     return all;
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(CalendarJourney, SignsInTodayAndIsPromptedAgainTomorrow) {
-  patchRole(R"({"signtime": 3, "dcoin": 0})");
+  changeRole(game, R"({"signtime": 3, "dcoin": 0})");
   game.tap("Btn_Gift");
   tapRow("每日签到福利");
   EXPECT_THAT(texts("tx_Day_zebtxwd"),
@@ -90,7 +80,7 @@ TEST_F(CalendarJourney, SignsInTodayAndIsPromptedAgainTomorrow) {
 }
 
 TEST_F(CalendarJourney, ARoleThatMaySignRichlyGetsTheRichRewardOfEitherKind) {
-  patchRole(R"({"signtime": 0, "richsign": 1})");
+  changeRole(game, R"({"signtime": 0, "richsign": 1})");
   game.tap("Btn_Gift");
   tapRow("每日签到福利");
   game.tap("Btn_Second");
@@ -112,7 +102,7 @@ TEST_F(CalendarJourney, ARoleThatMaySignRichlyGetsTheRichRewardOfEitherKind) {
 }
 
 TEST_F(CalendarJourney, TheLastNewcomerGiftTakesItsRowOffTheWelfarePage) {
-  patchRole(R"({"7daycount": 6, "7dayreward": 1})");
+  changeRole(game, R"({"7daycount": 6, "7dayreward": 1})");
   game.tap("Btn_Gift");
   tapRow("每日新手福利");
   game.waitFor(byText("新手礼包"), 1);
@@ -127,7 +117,7 @@ TEST_F(CalendarJourney, TheLastNewcomerGiftTakesItsRowOffTheWelfarePage) {
 }
 
 TEST_F(CalendarJourney, OneCalendarLoadsAtATimeAndALostSessionLocksNone) {
-  patchRole(R"({"7daycount": 0, "7dayreward": 1})");
+  changeRole(game, R"({"7daycount": 0, "7dayreward": 1})");
   game.tap("Btn_Gift");
   game.waitFor("gift_page", 1);
   app->server.setUserAndToken(app->server.getUserAndToken().username, "stale");

@@ -1,14 +1,13 @@
 #include <fmt/core.h>
 
 #include "app/config/item_ids.h"
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/ui/chat_window.h"
 #include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "engine/scene/label.h"
 #include "journeys/other_client.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -16,14 +15,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr auto kRole = "逐风旅人";
 /// Longer than the pause between two lines, and than that between two polls for lines or horns.
 constexpr double kPause = 6;
 
-class Chat : public Journey {
+class Chat : public VeteranJourney {
  protected:
-  Chat() { enterGame(game); }
-
   void open() {
     game.tap("Image_24");
     game.wait(0.3);
@@ -37,12 +33,6 @@ class Chat : public Journey {
   void submit(std::string_view text, const char* button = "Btn_Send") {
     game.type("input_Dialogue", text);
     game.tap(button);
-    game.wait(0.1);
-  }
-
-  void patch(const std::string& changes) {
-    game.server().patchRole(kRole, changes);
-    app->game_logic->refreshRoleData();
     game.wait(0.1);
   }
 
@@ -61,8 +51,6 @@ class Chat : public Journey {
     }
     return texts;
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(Chat, TwoClientsSeeEachOthersLines) {
@@ -130,7 +118,7 @@ TEST_F(Chat, EmojiAreTypedDeletedAndShownAsPictures) {
 }
 
 TEST_F(Chat, AHornIsFreeThenBoughtThenTakenFromTheBag) {
-  patch(R"({"items":[],"dcoin":250})");
+  changeRole(game, R"({"items":[],"dcoin":250})");
   open();
   EXPECT_TRUE(game.has("Reminder_FreeHorn"));
   submit("第一声", "Btn_Send_Horn");
@@ -160,7 +148,7 @@ TEST_F(Chat, AHornFromTwoSourcesShowsOnce) {
 }
 
 TEST_F(Chat, TheFamilyTabNeedsAFamilyButNoLevelAndEndsWithTheSession) {
-  patch(R"({"level":29,"reincarnation":0})");
+  changeRole(game, R"({"level":29,"reincarnation":0})");
   open();
   submit("大家好");
   EXPECT_TRUE(game.shows("30级以上才能聊天室发言"));
@@ -179,7 +167,7 @@ TEST_F(Chat, TheFamilyTabNeedsAFamilyButNoLevelAndEndsWithTheSession) {
   game.tap("Btn_Family");
   EXPECT_THAT(lines(), ElementsAre("族人 :欢迎回来"));
 
-  patch(R"({"fid":""})");
+  changeRole(game, R"({"fid":""})");
   logInAgain();
   open();
   receive({.text = "迟到的话", .m = "family"});

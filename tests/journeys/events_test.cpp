@@ -3,7 +3,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -14,16 +14,8 @@ using testing::StartsWith;
 const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 
 /// The veteran's server runs every event; Monday morning is in the defend war's fighting days.
-class EventsJourney : public Journey {
+class EventsJourney : public VeteranJourney {
  protected:
-  EventsJourney() { enterGame(game); }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
-  }
-
   void tapRow(std::string_view text) {
     for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
       if (!info.text->starts_with(text)) continue;
@@ -37,8 +29,6 @@ class EventsJourney : public Journey {
     for (const ScreenNode& label : game.findAll("tx_Gift_Info")) all.push_back(*label.text);
     return all;
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(EventsJourney, TheHubListsTheRunningEventsInItsOrderAndEntersThem) {
@@ -60,7 +50,7 @@ TEST_F(EventsJourney, TheHubListsTheRunningEventsInItsOrderAndEntersThem) {
 }
 
 TEST_F(EventsJourney, EachBenefitsTabClaimsOnceAndRedraws) {
-  patchRole(R"({"vipreward": 1, "firstgift": 1, "dcoincast": 60000})");
+  changeRole(game, R"({"vipreward": 1, "firstgift": 1, "dcoincast": 60000})");
   game.tap("Btn_TimeGift");
   game.waitFor("activity_page");
   game.tap("Btn_Recharge_Gift");
@@ -137,7 +127,7 @@ TEST_F(EventsJourney, TheDefendWarGoesFromCharmToFightToFinalReward) {
   game.tap(kConfirm);
   EXPECT_FALSE(game.has("activity_defendWar_page"));
   game.waitUntil([] { return app->player->getProertyNumByQZID(30309) == 30; }, 120);
-  patchRole(R"({"features": {"defend": {"honour": 99999}}})");
+  changeRole(game, R"({"features": {"defend": {"honour": 99999}}})");
 
   // Saturday: the fighting is over, and the role ranks among the best hundred.
   game.skipTime(5 * 24 * 3600);
@@ -155,7 +145,7 @@ TEST_F(EventsJourney, TheDefendWarGoesFromCharmToFightToFinalReward) {
 }
 
 TEST_F(EventsJourney, AHolidayBossIsFoughtForFreeUntilTheTriesRunOut) {
-  patchRole(R"({"today": {"eventTries": {"national": 2}}})");
+  changeRole(game, R"({"today": {"eventTries": {"national": 2}}})");
   game.tap("Btn_Activity");
   game.tapAt(game.findAll("Cell_Activity").at(1).rect.center());
   game.tap("Btn_Go");
@@ -220,7 +210,7 @@ TEST_F(EventsJourney, ChristmasStockingsDrawAGiftAndAHatThatBuysAnOffer) {
 
 TEST_F(EventsJourney, TheFrogKingsStatueQueuesItsFightInTheIdleLoop) {
   game.server().grant(app->player->name, 45208, 1);
-  patchRole(R"({"today": {"eventTries": {"statue": 2}}})");
+  changeRole(game, R"({"today": {"eventTries": {"statue": 2}}})");
   game.tap("Btn_Activity");
   ASSERT_EQ(game.findAll("Cell_Activity").at(0).image, "VAXO_ALL/UI_RE/Activity_LostStatue.png");
   game.tap("Btn_Go");

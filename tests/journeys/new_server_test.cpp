@@ -48,9 +48,7 @@ TEST_F(NewServerJourney, TheDailyGiftIsTakenOnceOnItsDay) {
 }
 
 TEST_F(NewServerJourney, TheRechargeRewardsFollowTheRechargeTotal) {
-  game.server().patchRole(app->player->name, R"({"recharge": 20})");
-  app->game_logic->refreshRoleData();
-  game.wait(0.2);
+  changeRole(game, R"({"recharge": 20})");
   openCalendar("新服累计充值活动");
   EXPECT_THAT(game.textOf("tx_Bottom_Tip"), testing::StartsWith("总累计充值 18元时 当天第1次奖励"));
   game.tap(byText("第4天"));
@@ -88,9 +86,7 @@ TEST_F(NewServerJourney, TheArenaRewardWaitsForTheEveningAndLeadsToTheRankings) 
 }
 
 TEST_F(NewServerJourney, TheFiveStarRewardIsTakenOnce) {
-  game.server().patchRole(app->player->name, R"({"fsmark": 1, "fsused": 0})");
-  app->game_logic->refreshRoleData();
-  game.wait(0.2);
+  changeRole(game, R"({"fsmark": 1, "fsused": 0})");
   showGiftIntroPage(GiftIntroType::fivestart);
   game.waitFor("giftintro_page", 1);
   EXPECT_EQ(game.textOf("tx_Title_zebtxwd"), "五星好评");

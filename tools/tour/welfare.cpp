@@ -9,11 +9,7 @@
 namespace vaxo {
 namespace {
 
-void patchRole(Driver& game, const std::string& patch) {
-  game.server().patchRole(app->player->name, patch);
-  app->game_logic->refreshRoleData();
-  game.wait(0.3);
-}
+constexpr double kAnswer = 0.3;
 
 void shotWhenQuiet(Tour& tour, Driver& game, const std::string& name) {
   game.wait(0.3);
@@ -30,7 +26,7 @@ void tourWelfare(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
   enterGame(game);
   game.server().grant(app->player->name, 60001, 1);
-  patchRole(game, R"({"timegift": 1, "dt1c": 1, "cansign": 0})");
+  changeRole(game, R"({"timegift": 1, "dt1c": 1, "cansign": 0})", kAnswer);
 
   game.tap("Btn_Gift");
   game.waitFor("gift_page");
@@ -40,7 +36,7 @@ void tourWelfare(Tour& tour) {
   game.tap(Selector("Btn_Back").in("gift_page"));
 
   // The timed gift's row comes first once the day's diamonds are taken.
-  patchRole(game, R"({"daygift": 0, "weekgift": 0, "7daycount": 7})");
+  changeRole(game, R"({"daygift": 0, "weekgift": 0, "7daycount": 7})", kAnswer);
   game.tap("Btn_Gift");
   game.waitFor("gift_page");
 
@@ -55,7 +51,7 @@ void tourWelfare(Tour& tour) {
   game.tap(Selector("Btn_Back").in("dailytimegift_page"));
   game.tap(Selector("Btn_Back").in("gift_page"));
 
-  patchRole(game, R"({"vipreward": 1, "recharge": 1200})");
+  changeRole(game, R"({"vipreward": 1, "recharge": 1200})", kAnswer);
   game.tap("Btn_VIP");
   game.waitFor("vip_page");
   shotWhenQuiet(tour, game, "vip_reward");
@@ -79,7 +75,7 @@ void tourWelfare(Tour& tour) {
   game.tap(Selector("Btn_Back").in("popularity_lucky_page"));
 
   game.server().grant(app->player->name, 30207, 8);
-  patchRole(game, R"({"lukrou": 0})");
+  changeRole(game, R"({"lukrou": 0})", kAnswer);
   routes::openLuckyWheel();
   game.waitFor(byText("银蛋抽1次"));
   shotWhenQuiet(tour, game, "lucky_wheel");
