@@ -35,16 +35,11 @@ class ArenaJourney : public VeteranJourney {
     game.waitUntil([&] { return app->battle->curfight() == type; }, kLongestFight);
     game.waitUntil([&] { return app->battle->curfight() != type; }, kLongestFight);
   }
-  std::vector<std::string> texts(const Selector& target) const {
-    std::vector<std::string> found;
-    for (const auto& node : game.findAll(target)) found.push_back(*node.text);
-    return found;
-  }
 };
 
 TEST_F(ArenaJourney, AWonFightTakesTheRivalsRankAndItsCard) {
   tap("Btn_PVP");
-  const auto rivals = texts("Player_PVPName");
+  const auto rivals = game.textsOf("Player_PVPName");
   ASSERT_THAT(rivals, SizeIs(3));
   const std::string prize = game.textOf(Selector("PVP_Rank").in("Player_Rank31_50"));
   const Selector ownRank = Selector("PVP_Rank").in("Panel_Standing");
@@ -59,12 +54,12 @@ TEST_F(ArenaJourney, AWonFightTakesTheRivalsRankAndItsCard) {
 
   awaitFight(FightType::PK);
   EXPECT_EQ(game.textOf(ownRank), prize);
-  EXPECT_THAT(texts("Player_PVPName"), ElementsAre(rivals[0], rivals[2]));
+  EXPECT_THAT(game.textsOf("Player_PVPName"), ElementsAre(rivals[0], rivals[2]));
   EXPECT_FALSE(game.has(Selector("pvp_cell").in("Player_Rank51_200")));
 
   const auto coins = app->player->scoin;
   tapAndConfirm("Btn_Refresh_PVP");
-  EXPECT_THAT(texts("Player_PVPName"), SizeIs(3));
+  EXPECT_THAT(game.textsOf("Player_PVPName"), SizeIs(3));
   EXPECT_EQ(app->player->scoin, coins - 2000);
 }
 
@@ -73,7 +68,7 @@ TEST_F(ArenaJourney, RefusesWhatCannotBeHadAndSellsProtectionOnce) {
   changeRole(game, R"({"scoin": 1999, "dcoin": 49, "features": {"arena": {"rivals": []}}})");
   tap("Btn_GoFight");
   EXPECT_TRUE(game.shows("此玩家已被其他玩家挑战,请选择其他玩家"));
-  EXPECT_THAT(texts("Player_PVPName"), SizeIs(3));
+  EXPECT_THAT(game.textsOf("Player_PVPName"), SizeIs(3));
   tap("Btn_Refresh_PVP");
   EXPECT_TRUE(game.shows("当前石币不足以消耗"));
   tap("Btn_Refresh_Protect_time");
@@ -187,7 +182,7 @@ TEST_F(HundredJourney, AVipSweepsToTheWeeksBestFloorAndClaimsItsRewardOnce) {
   EXPECT_EQ(game.textOf("100P_Challenge_Place"), "百人道场第38层");
 
   tap("Btn_Start_100P_Challenge_Gift");
-  EXPECT_THAT(texts(Selector("Item_Count_zebtxwd").in("challenge_100p_giftpage")),
+  EXPECT_THAT(game.textsOf(Selector("Item_Count_zebtxwd").in("challenge_100p_giftpage")),
               ElementsAre("x60", "x80"));
   tap("Btn_Get_100P_Gift");
   EXPECT_TRUE(game.shows("恭喜你获得钻石X60"));
@@ -223,22 +218,22 @@ TEST_F(LeaderboardJourney, PagesThroughAKeptRankingUntilItExpires) {
 TEST_F(LeaderboardJourney, OneBoardsRowsNeverStandUnderAnothersHeader) {
   const Selector values = Selector("Special_Count").in("Panel_Rank_List");
   tap("Btn_Rank");
-  ASSERT_EQ(texts(values).front(), "1");
+  ASSERT_EQ(game.textsOf(values).front(), "1");
 
   game.hold();
   tap("Btn_VIP_Rank");
-  EXPECT_THAT(texts(values), IsEmpty());
+  EXPECT_THAT(game.textsOf(values), IsEmpty());
   tap("Btn_FightScore_Rank");
   EXPECT_TRUE(game.shows("正在连接网络请稍候..."));
   game.release();
   game.waitFor(values);
-  EXPECT_GT(std::stoi(texts(values).front()), 1000);
+  EXPECT_GT(std::stoi(game.textsOf(values).front()), 1000);
 
   // The answer for the board that was left has been kept.
   game.hold();
   tap("Btn_VIP_Rank");
-  ASSERT_THAT(texts(values), SizeIs(10));
-  EXPECT_LE(std::stoi(texts(values).front()), 15);
+  ASSERT_THAT(game.textsOf(values), SizeIs(10));
+  EXPECT_LE(std::stoi(game.textsOf(values).front()), 15);
   game.release();
 }
 

@@ -45,11 +45,7 @@ class Chat : public VeteranJourney {
   static std::string strip() { return controlIn<Label>(runningScene(), "foreverLabel_").text(); }
 
   std::vector<std::string> lines(const char* area = "Panel_Dialogue") const {
-    std::vector<std::string> texts;
-    for (const ScreenNode& node : game.findAll(Selector().in(area))) {
-      if (node.text) texts.push_back(*node.text);
-    }
-    return texts;
+    return game.textsOf(Selector().in(area));
   }
 };
 

@@ -259,11 +259,7 @@ TEST_F(FamilyWar, FollowsTheFamilyFightsFromTheirGroupsToTheirReports) {
   EXPECT_FALSE(game.has(Selector("Family_Level_1").in("Pvp_Group_01")));
   game.tap(Selector("Btn_Report").in("Pvp_Group_01"));
   game.waitFor("Win_Name");
-  std::vector<std::string> shares;
-  for (const auto& node : game.findAll(Selector("Member_Share").in("Win_List"))) {
-    shares.push_back(*node.text);
-  }
-  EXPECT_FALSE(shares.empty());
+  EXPECT_FALSE(game.textsOf(Selector("Member_Share").in("Win_List")).empty());
   game.tap(Selector("Btn_Back").in("family_battlereport"));
   game.wait(0.2);
 

@@ -41,11 +41,7 @@ class MapJourney : public Journey {
   void tapRow(const std::string& map) { game_->tap(byText(map).in("map_item")); }
 
   std::vector<std::string> listedMaps() const {
-    std::vector<std::string> names;
-    for (const ScreenNode& name : game_->findAll(Selector("Map_Name_zebtxwd").in("map_item"))) {
-      names.push_back(*name.text);
-    }
-    return names;
+    return game_->textsOf(Selector("Map_Name_zebtxwd").in("map_item"));
   }
 
   /// Lets the notices so far pass, and expects this one from the tap.

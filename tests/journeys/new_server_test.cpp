@@ -2,6 +2,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/activities/gift_intro_page.h"
+#include "driver/gift_rows.h"
 #include "driver/roads.h"
 #include "support/journey.h"
 
@@ -20,18 +21,11 @@ class NewServerJourney : public Journey {
     game.tap("Btn_TimeGift");
     game.waitFor("activity_page", 1);
     game.tap("Btn_OpenServer");
-    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-      if (*info.text != row) continue;
-      game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    }
+    tapGiftRow(game, row);
     game.waitFor("giftintro_page", 1);
   }
 
-  std::vector<std::string> dayNames() const {
-    std::vector<std::string> names;
-    for (const ScreenNode& label : game.findAll("tx_Day_zebtxwd")) names.push_back(*label.text);
-    return names;
-  }
+  std::vector<std::string> dayNames() const { return game.textsOf("tx_Day_zebtxwd"); }
 
   Driver& game = start({.sample = "veteran"});
 };

@@ -46,11 +46,7 @@ class WelfareJourney : public VeteranJourney {
     FAIL() << "no row reads " << text;
   }
 
-  std::vector<std::string> rows() const {
-    std::vector<std::string> all;
-    for (const ScreenNode& label : game.findAll("tx_Gift_Info")) all.push_back(*label.text);
-    return all;
-  }
+  std::vector<std::string> rows() const { return game.textsOf("tx_Gift_Info"); }
 };
 
 TEST_F(WelfareJourney, TheDailyDiamondsAreTakenOnceAndTheirRowGoes) {

@@ -2,6 +2,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/routes.h"
+#include "driver/gift_rows.h"
 #include "driver/roads.h"
 #include "tour/features.h"
 #include "tour/tour.h"
@@ -40,11 +41,7 @@ void tourWelfare(Tour& tour) {
   game.tap("Btn_Gift");
   game.waitFor("gift_page");
 
-  for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-    if (!info.text->starts_with("好康福利送不停")) continue;
-    game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    break;
-  }
+  tapGiftRow(game, "好康福利送不停");
   game.waitFor("dailytimegift_page");
   game.wait(1.5);
   shotWhenQuiet(tour, game, "timed_gift");
@@ -107,11 +104,7 @@ void tourNewServer(Tour& tour) {
   game.tap("Btn_OpenServer");
   shotWhenQuiet(tour, game, "new_server_benefits");
   for (const char* row : {"新服福利活动", "新服竞技场活动"}) {
-    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-      if (*info.text != row) continue;
-      game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-      break;
-    }
+    tapGiftRow(game, row);
     game.waitFor("giftintro_page");
     shotWhenQuiet(tour, game,
                   row == std::string("新服福利活动") ? "new_server_gift" : "new_server_arena");
