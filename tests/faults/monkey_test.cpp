@@ -56,7 +56,7 @@ const Start kStarts[] = {
     {"warehouse", 0, {{kHubTab}, {"Btn_Guild"}, {"Btn_Warehouse"}}},
     {"maps", 0, {{kHubTab}, {"Btn_Guild"}, {"Btn_WelfareMap"}}},
     // Among the items, those to exchange open the exchange.
-    {"items", 0, {{kBagTab}, {"Btn_Item_List"}}},
+    {"items", 0, {{kBagTab}, {"Btn_Item_List"}, {byText("金宝箱")}}},
 };
 
 struct Outing {
@@ -230,8 +230,8 @@ std::vector<Outing> longOutings() {
 
 INSTANTIATE_TEST_SUITE_P(Long, MonkeyTest, testing::ValuesIn(longOutings()), nameOf);
 
-/// A page that the monkey never reaches is a page that it never tests, so some outings in one
-/// program must show every layout between them.
+/// A page that the monkey never reaches is a page that it never tests, so the long outings, general
+/// and started, played again in one program must show every layout between them.
 class MonkeyReach : public testing::TestWithParam<std::vector<Outing>> {};
 
 TEST_P(MonkeyReach, ShowsEveryLayout) {
@@ -245,7 +245,7 @@ TEST_P(MonkeyReach, ShowsEveryLayout) {
 }
 
 std::vector<Outing> reachingOutings() {
-  std::vector<Outing> all = outings(2, 4, 2500);
+  std::vector<Outing> all = outings(2, 10, 2500);
   std::ranges::move(startedOutings(2, 1000), std::back_inserter(all));
   return all;
 }
