@@ -52,6 +52,9 @@
 //       `keep` is what it moves with on a tall screen: 'top', 'center' or 'bottom'.
 //   pin(where, node, dx=0, dy=0)   where: 'top-left', 'top', … 'center', … 'bottom-right';
 //       dx and dy lead inwards from an edge, and right or down from the centre.
+//   chatHandlePlace(top, keep='top')   In a tab page: the chat handle lies at the left edge from
+//       `top` down while the page shows, instead of in the edge's middle, where it would cover a
+//       control. The tour fails on a handle over a control.
 //
 // WIDGETS
 //   label(name, text='', style='body', width=null, align=null, lines=1, size=null, color=null,

@@ -102,20 +102,29 @@ void Window::run() {
   while (!platform_.quitRequested()) {
     SDL_Event event;
     const double due = lastFrame + pauseBetweenFrames(outlook());
-    bool hasEvent = SDL_WaitEventTimeout(&event, millisecondsUntil(due));
+    const bool hasEvent = SDL_WaitEventTimeout(&event, millisecondsUntil(due));
     // A mouse reports far more often than a frame is worth running.
     if (hasEvent) SDL_Delay(millisecondsUntil(lastFrame + kShortestFrameSeconds));
 
     // Time moves first, so that what the input starts doesn't inherit the time slept.
     const double now = steadySeconds();
     platform_.advance(now - std::exchange(lastFrame, now));
-    for (; hasEvent; hasEvent = SDL_PollEvent(&event)) {
-      if (touching_ || isInput(event)) lastInput_ = now;
-      runGuarded([&] { handle(event); });
-    }
-    followFocus();
-    if (!platform_.inBackground()) present();
+    if (hasEvent) handleGuarded(event, now);
+    endFrame(now);
   }
+}
+
+void Window::showFrame() { endFrame(steadySeconds()); }
+
+void Window::endFrame(double now) {
+  for (SDL_Event event; SDL_PollEvent(&event);) handleGuarded(event, now);
+  followFocus();
+  if (!platform_.inBackground()) present();
+}
+
+void Window::handleGuarded(const SDL_Event& event, double now) {
+  if (touching_ || isInput(event)) lastInput_ = now;
+  runGuarded([&] { handle(event); });
 }
 
 FrameOutlook Window::outlook() const {

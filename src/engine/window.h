@@ -28,11 +28,16 @@ class Window {
   /// Runs frames until the window is closed or the program quits. Between them it sleeps for as
   /// long as nothing is due.
   void run();
+  /// Handles the events that have come and shows what changed, as each of `run`'s frames ends,
+  /// for a caller that runs the platform's frames itself on a clock of its own.
+  void showFrame();
 
  private:
   Window(Platform& platform, SDL_Window* window) : platform_(platform), window_(window) {}
 
   FrameOutlook outlook() const;
+  void endFrame(double now);
+  void handleGuarded(const SDL_Event& event, double now);
   void handle(const SDL_Event& event);
   void handleWindowEvent(const SDL_Event& event);
   void handleKey(const SDL_Event& event);

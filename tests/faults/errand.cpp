@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "app/config/item_ids.h"
 #include "driver/roads.h"
@@ -12,32 +13,6 @@ namespace {
 constexpr int kHuntButton = 65437;
 constexpr double kLongestFight = 180;
 constexpr double kHuntIntro = 8;
-constexpr double kAnswerArrival = 1;
-
-const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
-
-void tap(ProxiedGame& game, const Selector& target) {
-  game.driver.tap(target);
-  game.pass(0.25);
-}
-
-void tapNth(ProxiedGame& game, const Selector& target, std::size_t index) {
-  const auto matches = game.driver.findAll(target);
-  if (index >= matches.size()) throw DriverError("too few of " + target.describe());
-  game.driver.tapAt(matches[index].rect.center());
-  game.pass(0.25);
-}
-
-/// Gives up early when the session is lost.
-bool sees(ProxiedGame& game, std::string_view text, double seconds) {
-  game.passUntil([&] { return !game.inSession() || game.driver.shows(text); }, seconds);
-  return game.driver.shows(text);
-}
-
-/// Lets the notices of an earlier errand fade, so that they aren't taken for this one's.
-void outwait(ProxiedGame& game, std::string_view text) {
-  game.passUntil([&] { return !game.driver.shows(text); }, kHuntIntro);
-}
 
 bool watchAFight(ProxiedGame& game, int) {
   tap(game, kBattleTab);
@@ -96,18 +71,6 @@ bool boughtGoods(const Json& before, const Json& after) {
   return sold(after) > sold(before);
 }
 
-std::int64_t countOf(const Json& role, int qzid) {
-  for (const Json& entry : role["items"].items()) {
-    if (entry.items().at(0).integer() == qzid) return entry.items().at(1).integer().value_or(0);
-  }
-  return 0;
-}
-
-/// Taps the control where there is one; a page that a fault kept from opening has none.
-void tapIfShown(ProxiedGame& game, const Selector& target) {
-  if (game.driver.has(target)) tap(game, target);
-}
-
 bool intensifyAPiece(ProxiedGame& game, int) {
   tap(game, kEquipmentTab);
   tap(game, "position2");
@@ -154,36 +117,26 @@ bool rolledAnOffer(const Json& before, const Json& after) {
 
 bool claimVipDaily(ProxiedGame& game, int tries) {
   // A claim whose answer was lost has been made, and is refused for the rest of the day.
-  if (tries > 0) game.server.patchRole(kVeteran, R"({"vipreward": 1})");
+  if (tries > 0 && !patchAndFetch(game, R"({"vipreward": 1})")) return false;
   tap(game, kHubTab);
   tap(game, "Btn_TimeGift");
   tap(game, "Btn_Recharge_Gift");
   outwait(game, "你获得了");
-  bool claimed = false;
-  for (const ScreenNode& info : game.driver.findAll("tx_Gift_Info")) {
-    if (!info.text->starts_with("VIP每日奖励")) continue;
-    game.driver.tapAt({game.driver.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    claimed = sees(game, "你获得了 钻石 x80", kAnswerArrival);
-    break;
-  }
+  const bool claimed =
+      tapBenefitRow(game, "VIP每日奖励") && sees(game, "你获得了 钻石 x80", kAnswerArrival);
   tapIfShown(game, Selector("Btn_Back").in("activity_page"));
   return claimed;
 }
 
 bool claimTheDailyLogin(ProxiedGame& game, int tries) {
   // A claim whose answer was lost has been made, and is refused for the rest of the day.
-  if (tries > 0) game.server.patchRole(kVeteran, R"({"daygift": 1})");
+  if (tries > 0 && !patchAndFetch(game, R"({"daygift": 1})")) return false;
   tap(game, kHubTab);
   tap(game, "Btn_Gift");
   outwait(game, "你获得了");
   // The first row of the welfare tab.
-  bool claimed = false;
-  for (const ScreenNode& info : game.driver.findAll("tx_Gift_Info")) {
-    if (!info.text->starts_with("每日登陆福利")) continue;
-    game.driver.tapAt({game.driver.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    claimed = sees(game, "你获得了 钻石 x20", kAnswerArrival);
-    break;
-  }
+  const bool claimed =
+      tapBenefitRow(game, "每日登陆福利") && sees(game, "你获得了 钻石 x20", kAnswerArrival);
   tapIfShown(game, Selector("Btn_Back").in("gift_page"));
   return claimed;
 }
@@ -223,12 +176,7 @@ bool changedElements(const Json& before, const Json& after) {
 }
 
 bool goToAWelfareMap(ProxiedGame& game, int tries) {
-  // The family's record is fetched anew once it is old.
-  game.pass(11);
-  tap(game, kHubTab);
-  tap(game, "Btn_Guild");
-  game.passUntil([&] { return !game.inSession() || game.driver.has("Panel_HaveFamily"); },
-                 kAnswerArrival);
+  if (!openFamilyTab(game)) return false;
   tap(game, "Btn_WelfareMap");
   game.passUntil([&] { return !game.inSession() || game.driver.has("Panel_Map_01"); },
                  kAnswerArrival);
@@ -266,32 +214,53 @@ bool gainedDiamonds(const Json& before, const Json& after) {
 }  // namespace
 
 std::vector<Errand> errands() {
-  return {{"fight", watchAFight, earnedCoins},
-          {"hunt", hunt, hunted},
-          {"sale", sellAPiece, lostAPiece},
-          {"purchase", buyGoods, boughtGoods},
-          {"claim", claimAGift, gainedDiamonds},
-          {"intensify", intensifyAPiece, spentStones},
-          {"forge", refreshTheForge, rolledAnOffer},
-          {"vip-daily", claimVipDaily, gainedDiamonds},
-          {"daily-login", claimTheDailyLogin, gainedDiamonds},
-          {"skill", raiseASkill, raisedASkill},
-          {"element", resetTheElement, changedElements},
-          // Last, since the fights on a welfare map are the family's.
-          {"welfare-map", goToAWelfareMap, movedMaps}};
+  std::vector<Errand> all{{"fight", watchAFight, earnedCoins},
+                          {"hunt", hunt, hunted},
+                          {"sale", sellAPiece, lostAPiece},
+                          {"purchase", buyGoods, boughtGoods},
+                          {"claim", claimAGift, gainedDiamonds},
+                          {"intensify", intensifyAPiece, spentStones},
+                          {"forge", refreshTheForge, rolledAnOffer},
+                          {"vip-daily", claimVipDaily, gainedDiamonds},
+                          {"daily-login", claimTheDailyLogin, gainedDiamonds},
+                          {"skill", raiseASkill, raisedASkill},
+                          {"element", resetTheElement, changedElements}};
+  std::ranges::move(pageErrands(), std::back_inserter(all));
+  // After the others, since the fights on a welfare map are the family's.
+  all.push_back({"welfare-map", goToAWelfareMap, movedMaps});
+  std::ranges::move(lastErrands(), std::back_inserter(all));
+  return all;
 }
 
 void closeDialogs(ProxiedGame& game) {
   constexpr int kMostDialogs = 5;
   for (int closed = 0; closed < kMostDialogs; ++closed) {
-    if (!game.tapTopmost(
-            {kConfirm, Selector("Btn_Confirm").in("msg_box_fight"), "close_page",
-             Selector("Btn_Back").in("hunting_page"), Selector("Btn_Back").in("giftintro_page"),
-             Selector("Btn_Back").in("mailbox_page"),
-             Selector("Btn_Back").in("equip_intensify_page"), Selector("Btn_Back").in("fore_page"),
-             Selector("Btn_Back").in("smelt_page"), Selector("Btn_Back").in("activity_page"),
-             Selector("Btn_Back").in("pet_ability_info_page"),
-             Selector("Btn_Back").in("reset_page"), Selector("Btn_Back").in("gift_page")})) {
+    if (!game.tapTopmost({kConfirm,
+                          Selector("Btn_Confirm").in("msg_box_fight"),
+                          "close_page",
+                          Selector("Btn_Back").in("hunting_page"),
+                          Selector("Btn_Back").in("giftintro_page"),
+                          Selector("Btn_Back").in("mailbox_page"),
+                          Selector("Btn_Back").in("equip_intensify_page"),
+                          Selector("Btn_Back").in("fore_page"),
+                          Selector("Btn_Back").in("smelt_page"),
+                          Selector("Btn_Back").in("activity_page"),
+                          Selector("Btn_Back").in("pet_ability_info_page"),
+                          Selector("Btn_Back").in("reset_page"),
+                          Selector("Btn_Back").in("gift_page"),
+                          Selector("Btn_Back").in("luckygift_page"),
+                          Selector("Btn_Back").in("vip_page"),
+                          Selector("Btn_Back").in("popularity_lucky_page"),
+                          Selector("Btn_Back").in("dailytimegift_page"),
+                          Selector("Btn_Back").in("petpiece_exchange_page"),
+                          Selector("Btn_Back").in("activity_singles_page"),
+                          Selector("Btn_Back").in("activityintro_page"),
+                          Selector("Btn_Back").in("family_mine_page"),
+                          Selector("Btn_Back").in("ranklist_page"),
+                          Selector("Btn_Back").in("family_guard_panel"),
+                          Selector("Btn_Back").in("friendship_page"),
+                          Selector("Btn_Back").in("dialogue_with_world"),
+                          Selector("Btn_Back").in("family_join_page")})) {
       return;
     }
     game.pass(0.25);

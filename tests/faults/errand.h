@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "engine/core/json.h"
-#include "faults/proxied_game.h"
+#include "faults/errand_steps.h"
 
 namespace vaxo {
-
-inline const std::string kVeteran = "逐风旅人";
 
 /// One thing that the veteran sets out to do, by real taps.
 struct Errand {
@@ -21,10 +19,14 @@ struct Errand {
   std::function<bool(const Json& before, const Json& after)> happened;
 };
 
-/// A fight, a hunt, a sale, a purchase, a gift claimed from the mailbox, and one errand on each
-/// later page: an intensified piece, a forge offer, the VIP and login gifts, a pet skill, an
-/// element reset and a welfare map.
+/// A fight, a hunt, a sale, a purchase, a gift claimed from the mailbox, and one errand or more on
+/// each later page, through to a new life.
 std::vector<Errand> errands();
+
+/// The errands of the gift, draw, shop and family pages, in the order that they are run.
+std::vector<Errand> pageErrands();
+/// Last of all, since they take the role out of its family and back to the first level.
+std::vector<Errand> lastErrands();
 
 /// Closes whatever dialogs an attempt or a login has left open.
 void closeDialogs(ProxiedGame& game);

@@ -1,8 +1,11 @@
 // One journey, from the login through every errand, played again and again with one request failed.
 
+#include <algorithm>
 #include <atomic>
+#include <ranges>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "faults/errand.h"
@@ -155,6 +158,8 @@ class EveryRequest : public testing::TestWithParam<Fault> {};
 TEST_P(EveryRequest, MayFail) {
   const auto requests = FaultyJourney().play();
   ASSERT_FALSE(HasFailure()) << "the journey fails without any fault";
+  fmt::print("The journey makes {} requests: {}\n", requests.size(),
+             fmt::join(requests | std::views::transform(&RequestId::path), " "));
   for (const RequestId& victim : requests) {
     fmt::print("Failing turn {} of {}\n", victim.turn, victim.path);
     std::fflush(stdout);
@@ -182,17 +187,35 @@ struct Strike {
 };
 
 /// A fault at a request of each later page, each of a kind that the page is likely to mishandle: an
-/// answer lost after the server has spent, a cut-off offer, a lost session, a proxy's page, a
-/// server error and an empty answer.
-const Strike kPageStrikes[] = {{6, {"/srtequip"}}, {5, {"/rforge"}},       {4, {"/vipreward"}},
-                               {2, {"/excinv"}},   {1, {"/skillUpGrade"}}, {3, {"/changemap"}}};
+/// answer lost after the server has acted, a cut-off answer, a lost session, a proxy's page, a
+/// server error and an empty answer where only the server's record tells a success.
+const Strike kPageStrikes[] = {{6, {"/srtequip"}},
+                               {5, {"/rforge"}},
+                               {4, {"/vipreward"}},
+                               {2, {"/excinv"}},
+                               {1, {"/skillUpGrade"}},
+                               {3, {"/changemap"}},
+                               {3, {"/lukrou"}},
+                               {3, {"/timegift", 1}},
+                               {2, {"/vipreward", 1}},
+                               {5, {"/excinv", 1}},
+                               {6, {"/excinv", 5}},
+                               {1, {"/familyranklist"}},
+                               {3, {"/familymemberdonate"}},
+                               {4, {"/role/friends/acp"}},
+                               {3, {"/familyjoin"}},
+                               {3, {"/rein"}}};
 
 class PageRequest : public testing::TestWithParam<Strike> {};
 
 TEST_P(PageRequest, MayFail) { expectToSurvive(kFaults[GetParam().fault], GetParam().victim); }
 
 INSTANTIATE_TEST_SUITE_P(Short, PageRequest, testing::ValuesIn(kPageStrikes), [](const auto& info) {
-  return fmt::format("{}_{}", kFaults[info.param.fault].name, info.param.victim.path.substr(1));
+  std::string path = info.param.victim.path.substr(1);
+  std::ranges::replace(path, '/', '_');
+  const int turn = info.param.victim.turn;
+  return fmt::format("{}_{}{}", kFaults[info.param.fault].name, path,
+                     turn > 0 ? fmt::format("_{}", turn) : "");
 });
 
 }  // namespace

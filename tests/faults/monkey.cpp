@@ -32,6 +32,8 @@ const std::string kHostileTexts[] = {
     std::string(3000, 'W'),
 };
 
+const std::string kNumbers[] = {"0", "1", "3", "50", "120", "2500", "8000"};
+
 }  // namespace
 
 void Monkey::step() {
@@ -98,11 +100,13 @@ void Monkey::tapControl() {
 void Monkey::typeHostileText() {
   TextTarget* box = Stage::current().focus();
   if (!box) return;
-  const std::size_t text = below(std::size(kHostileTexts));
-  note(fmt::format("type text {}", text));
+  // Many boxes take a number, and only a fit one leads further.
+  const bool number = below(2) == 0;
+  const std::size_t text = below(number ? std::size(kNumbers) : std::size(kHostileTexts));
+  note(fmt::format("type {} {}", number ? "number" : "text", text));
   runGuarded([&] {
-    if (below(4) > 0) box->onEditKey(EditKey::kSelectAll);
-    box->onTextInput(kHostileTexts[text]);
+    if (number || below(4) > 0) box->onEditKey(EditKey::kSelectAll);
+    box->onTextInput(number ? kNumbers[text] : kHostileTexts[text]);
   });
 }
 

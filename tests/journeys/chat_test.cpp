@@ -4,6 +4,7 @@
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/ui/chat_window.h"
+#include "driver/covered_controls.h"
 #include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "engine/scene/label.h"
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr auto kRole = "逐风旅人";
 /// Longer than the pause between two lines, and than that between two polls for lines or horns.
@@ -186,6 +188,34 @@ TEST_F(Chat, TheFamilyTabNeedsAFamilyButNoLevelAndEndsWithTheSession) {
   EXPECT_FALSE(game.has("Reminder_Family"));
   game.tap("Btn_Family");
   EXPECT_TRUE(game.shows("加入家族才有家族聊天啊"));
+}
+
+TEST_F(Chat, TheHandleKeepsOffTheControlsOfEachPage) {
+  const auto handle = [&] { return game.get(kChatHandle).rect; };
+  const auto covered = [] {
+    std::vector<std::string> names;
+    for (const ScreenNode& control : controlsCoveredBy(readScreen(), kChatHandle)) {
+      names.push_back(control.name);
+    }
+    return names;
+  };
+  EXPECT_THAT(covered(), IsEmpty());
+  const Rect onHub = handle();
+
+  // The battle tab has nothing at the middle of the left edge, where the handle usually lies.
+  game.tap(kBattleTab);
+  const Rect usual = handle();
+  EXPECT_NE(usual, onHub);
+
+  // The tab bar stays in reach while the talk panel is out, so a page can change behind it.
+  open();
+  game.tap(kEquipmentTab);
+  close();
+  EXPECT_THAT(covered(), IsEmpty());
+  EXPECT_NE(handle(), usual);
+
+  game.tap(kBattleTab);
+  EXPECT_EQ(handle(), usual);
 }
 
 TEST_F(Chat, HostileLinesShowAsPlainTextAndOnlyTheLatestAreKept) {

@@ -112,7 +112,7 @@ TEST_F(FamilyTest, AComputerRunFamilyTakesInWhoeverMeetsItsMinimumAtOnce) {
   EXPECT_TRUE(listed[0]["fid"].is_string());
   EXPECT_GT(listed[0]["num"], 0);
 
-  ask(ann, "/familyjoin", {{"fid", "8"}});
+  EXPECT_EQ(ask(ann, "/familyjoin", {{"fid", "8"}})["admitted"], true);
   const Json family = ask(ann, "/familyinfo");
   EXPECT_EQ(family["fid"], "8");
   EXPECT_EQ(family["right"], kMember);
@@ -133,7 +133,7 @@ TEST_F(FamilyTest, AJoinRequestIsMailedToTheHeadsAndOnlyTheyAnswerIt) {
     return shown;
   };
 
-  ask(ann, "/familyjoin", {{"fid", fid}});
+  EXPECT_EQ(ask(ann, "/familyjoin", {{"fid", fid}})["admitted"], false);
   ask(bob, "/familyjoin", {{"fid", fid}});
   expectRefused(ann, {{"/familyjoin", {{"fid", fid}}, "你已经申请过这个家族了，请等待家族回复"}});
   ASSERT_EQ(requests(lea).size(), 2);
@@ -248,7 +248,7 @@ TEST_F(FamilyTest, DonationsRaiseTheFamilyAndTheMemberAndRefreshForFiveHundred) 
   expectRefused(mem, {{"/familymemberdonate", {}, "钻石数量大于1500才能向家族贡献！"},
                       {"/familyDonateRefresh", {}, "你今日还有贡献次数，用完再来刷新吧"}});
   patch(mem, {{"dcoin", 1800}});
-  for (int donation = 0; donation < 3; ++donation) ask(mem, "/familymemberdonate");
+  for (int left : {2, 1, 0}) EXPECT_EQ(ask(mem, "/familymemberdonate")["donate"], left);
   expectRefused(mem, {{"/familymemberdonate", {}, "你今日的贡献次数用完了哦"}});
   EXPECT_EQ(countOf(mem, 30210), 300);
   EXPECT_EQ(role(mem)["dcoin"], 1500);

@@ -39,7 +39,7 @@ class ServerMail : public ServerTest {
 TEST_F(ServerMail, AFriendshipIsMadeBothWaysOnlyWhenTheOtherAccepts) {
   const Gamer ann = newGamer("阿安");
   const Gamer bob = newGamer("阿宝");
-  ask(ann, "/role/friends/req", {{"frid", idOf(bob)}});
+  EXPECT_EQ(ask(ann, "/role/friends/req", {{"frid", idOf(bob)}})["frid"], idOf(bob));
   expectRefused(
       ann, {{"/role/friends/req", {{"frid", idOf(bob)}}, "你已经发送过好友请求,请等待对方确认"},
             {"/role/friends/req", {{"frid", idOf(ann)}}, "非法用户"},
@@ -54,7 +54,7 @@ TEST_F(ServerMail, AFriendshipIsMadeBothWaysOnlyWhenTheOtherAccepts) {
   expectRefused(ann, {{"/role/friends/acp", {{"msgid", request["msgid"]}, {"acp", 1}}, ""}});
   EXPECT_GT(role(bob)["socialmsg"], 0);
 
-  ask(bob, "/role/friends/acp", {{"msgid", request["msgid"]}, {"acp", 1}});
+  EXPECT_EQ(ask(bob, "/role/friends/acp", {{"msgid", request["msgid"]}, {"acp", 1}})["acp"], true);
   EXPECT_THAT(friendNames(ann), ElementsAre("阿宝"));
   EXPECT_THAT(friendNames(bob), ElementsAre("阿安"));
   EXPECT_EQ(box(bob, kSocialTab), Json::array());

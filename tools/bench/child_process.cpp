@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,8 +85,12 @@ ReadyPipe::~ReadyPipe() {
   }
 }
 
-int ReadyPipe::await(const std::string& childName) {
-  close(std::exchange(ends_[1], -1));
+int ReadyPipe::await(const std::string& childName, const std::function<void()>& meanwhile) {
+  // Without its last writer the pipe tells when the child has ended.
+  if (ends_[1] >= 0) close(std::exchange(ends_[1], -1));
+  for (pollfd end{.fd = ends_[0], .events = POLLIN}; meanwhile && poll(&end, 1, 0) == 0;) {
+    meanwhile();
+  }
   std::string line;
   for (char next = 0; read(ends_[0], &next, 1) == 1; line += next) {
     if (next == '\n') return std::stoi(line);

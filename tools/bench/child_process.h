@@ -40,8 +40,9 @@ class ReadyPipe {
 
   /// The descriptor to which the child writes the number and a line break.
   int writingEnd() const { return ends_[1]; }
-  /// In the parent, once. Throws when the child ends without a word.
-  int await(const std::string& childName);
+  /// In the parent: the next number, calling `meanwhile` again and again until it comes. Throws
+  /// when the child ends without a word.
+  int await(const std::string& childName, const std::function<void()>& meanwhile = {});
 
  private:
   int ends_[2]{};

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "bench/measurements.h"
 #include "bench/play.h"
 #include "bench/separate_server.h"
+#include "bench/virtual_display.h"
 #include "driver/roads.h"
 
 namespace vaxo::bench {
@@ -29,11 +31,15 @@ int ownPssKilobytes() {
   throw std::runtime_error("the system doesn't tell the proportional set size");
 }
 
-/// In a process of its own, whose memory holds only the client: an hour of play that opens every
-/// page twice, then the same role with ten times its belongings. Tells both sizes.
-void playAndMeasure(SeparateServer& server, int toParent) {
+/// In a process of its own that holds what the shipped program holds, the client with its window
+/// and its sound, but on a simulated clock: an hour of play that opens every page twice, then the
+/// same role with ten times its belongings. Tells both sizes.
+void playAndMeasure(SeparateServer& server, const VirtualDisplay& display, int toParent) {
+  display.adopt();
   Driver game(
-      {.client = {.loginServer = {"127.0.0.1", server.port()}, .seed = 1}, .ownServer = false});
+      {.client = {.loginServer = {"127.0.0.1", server.port()}, .seed = 1, .onDesktop = true},
+       .ownServer = false,
+       .window = true});
   const Owner owner;
   const Timer keepTime =
       owner.every(kPlayFrameSeconds, [&] { server.setTime(Clock::current().nowMs()); });
@@ -58,21 +64,29 @@ void playAndMeasure(SeparateServer& server, int toParent) {
 
 void measureMemory(Report& report) {
   SeparateServer server;
+  VirtualDisplay display;
   ReadyPipe sizes;
   const ChildProcess client([&] {
-    playAndMeasure(server, sizes.writingEnd());
+    playAndMeasure(server, display, sizes.writingEnd());
     _exit(EXIT_SUCCESS);
   });
   constexpr double kKilobytesPerMegabyte = 1024;
-  const auto next = [&] { return sizes.await("the measured client"); };
+  // The display is kept listening, as a desktop would.
+  const auto next = [&] {
+    return sizes.await("the measured client",
+                       [&] { display.wait(std::chrono::milliseconds(100)); });
+  };
   const double usual = next() / kKilobytesPerMegabyte;
   const int fights = next();
   const int pieces = next();
   const double grown = next() / kKilobytesPerMegabyte;
   const int grownPieces = next();
+  const int framesShown = display.frames();
   report.set(
       "pss_mb", usual,
-      fmt::format("after a simulated hour of {} fights that opened every page twice", fights));
+      fmt::format("in a window that showed {} frames, after a simulated hour of {} fights that "
+                  "opened every page twice",
+                  framesShown, fights));
   report.set(
       "pss_growth_mb", grown - usual,
       fmt::format("with {} pieces in place of {}, and ten times the pets", grownPieces, pieces));

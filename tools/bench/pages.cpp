@@ -32,6 +32,9 @@ double costOfOpening(Driver& game, const Opening& opening) {
 void measurePages(Report& report) {
   Driver game({.sample = "veteran"});
   enterGame(game);
+  // A window draws the hub as soon as the game is entered: its first drawing belongs to entering,
+  // and can't be met on the first return to it.
+  const double hubFirstDrawn = costOf([&] { game.picture(); });
 
   // Going round all pages each time has them compete for the caches, as they do in play.
   std::map<std::string, std::vector<double>> costs;
@@ -50,6 +53,8 @@ void measurePages(Report& report) {
       *std::ranges::max_element(costs, {}, [](const auto& page) { return page.second.front(); });
   report.set("first_open_page", firstCosts.front(), slowestFirstPage);
 
+  report.addDetail(
+      fmt::format("the hub's first drawing, on entering the game: {:.1f} ms", hubFirstDrawn));
   report.addDetail(fmt::format("{:<28} {:>9} {:>13}", "page", "median ms", "first time ms"));
   for (const auto& [cost, page] : slowestFirst) {
     report.addDetail(fmt::format("{:<28} {:>9.1f} {:>13.1f}", page, cost, costs[page].front()));

@@ -15,7 +15,7 @@ constexpr int kFramesPerPicture = 16;
 void openEveryPage(Driver& game, const std::function<void()>& opened) {
   for (const Opening& opening : openings()) {
     game.tapAt(approach(game, opening));
-    game.picture();
+    game.draw();
     if (opened) opened();
     returnToHub(game);
   }

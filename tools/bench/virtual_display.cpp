@@ -1,5 +1,6 @@
 #include "bench/virtual_display.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -95,6 +96,13 @@ VirtualDisplay::VirtualDisplay()
       connection_(std::make_unique<Connection>(name_)) {}
 
 VirtualDisplay::~VirtualDisplay() = default;
+
+void VirtualDisplay::adopt() const {
+  setenv("DISPLAY", name_.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
 
 int VirtualDisplay::frames() const { return connection_->frames; }
 

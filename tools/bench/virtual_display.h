@@ -18,6 +18,10 @@ class VirtualDisplay {
   /// The value for DISPLAY.
   const std::string& name() const { return name_; }
 
+  /// For a child process: its windows open here, its sound is mixed as usual but goes nowhere,
+  /// and it stays away from the desktop's keyring.
+  void adopt() const;
+
   /// The frames that programs have sent so far. They are counted among the requests that reach
   /// the X server, so those sent to a hidden window count too.
   int frames() const;

@@ -1,10 +1,10 @@
 #include <chrono>
-#include <cstdlib>
 
 #include <fmt/core.h>
 
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "bench/belongings.h"
 #include "bench/measurements.h"
 #include "bench/openings.h"
 #include "bench/timing.h"
@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
 
 constexpr int kStarts = 5;
+constexpr int kGrowth = 10;
 constexpr auto kWatchTime = 60s;
 constexpr auto kLongestWait = 150s;
 
@@ -66,8 +67,7 @@ Rehearsal rehearse() {
 /// The shipped program on a fresh profile, from the moment at which it has drawn its first frame.
 class RealGame {
  public:
-  RealGame(VirtualDisplay& display, int port)
-      : display_(display), process_([&] { become(display.name(), port); }) {
+  RealGame(VirtualDisplay& display, int port) : display_(display), process_([&] { become(port); }) {
     const int framesBefore = display.frames();
     while (display.frames() == framesBefore) {
       if (RealClock::now() - started_ > kLongestWait)
@@ -102,13 +102,8 @@ class RealGame {
   double startMilliseconds = 0;
 
  private:
-  void become(const std::string& display, int port) const {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    // Music and sounds are decoded and mixed as usual, but nobody hears them.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // This keeps it away from the desktop's keyring.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  void become(int port) const {
+    display_.adopt();
     ChildProcess::execute({Resources::defaultRoot().parent_path() / "vaxo", "--home",
                            profile_.path(), "--login", fmt::format("127.0.0.1:{}", port)});
   }
@@ -182,6 +177,16 @@ void measureWindow(Report& report) {
   report.set("hidden_frames", hidden.frames);
   report.set("peak_rss_mb", game.process().peakResidentMegabytes());
   report.set("window_pss_mb", game.process().proportionalMegabytes(), "after the fights");
+
+  // The same with ten times the pieces and pets, from the first fight that fetches them.
+  multiplyBelongings(server, way.role, kGrowth);
+  const auto grownAt = RealClock::now();
+  for (const auto before = coins(); coins() == before; display.wait(1s)) {
+    if (RealClock::now() - grownAt > kLongestWait) throw std::runtime_error("vaxo doesn't fight");
+  }
+  const auto grown = game.watch([&, before = coins()] { return coins() != before; });
+  report.set("hidden_grown_cpu_percent", grown.percent,
+             fmt::format("over {:.0f} s, ten times the pieces and pets", grown.seconds));
 }
 
 }  // namespace vaxo::bench

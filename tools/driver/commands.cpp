@@ -58,6 +58,7 @@ Answer describe(const ScreenNode& node) {
   if (node.image) described["image"] = *node.image;
   if (node.percent) described["percent"] = tidy(*node.percent);
   if (node.images) described["images"] = *node.images;
+  if (node.touchable) described["touchable"] = true;
   return described;
 }
 

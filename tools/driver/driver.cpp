@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "driver/scratch_folder.h"
+#include "engine/window.h"
 
 namespace vaxo {
 
@@ -34,8 +35,13 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), clock_(opt
 Driver::~Driver() = default;
 
 void Driver::restart() {
+  window_.reset();
   client_.reset();
   client_ = std::make_unique<Client>(options_.client);
+  if (!options_.window) return;
+  auto window = Window::open(platform(), "Vaxo");
+  if (!window) throw DriverError("cannot open a window: " + window.error());
+  window_ = std::move(*window);
 }
 
 server::LocalServer& Driver::server() {
@@ -49,7 +55,7 @@ void Driver::frame(double seconds, bool draw) {
   // A program that has quit shows nothing, but what it did can still be asked.
   if (platform().quitRequested()) return Stage::current().clear();
   platform().advance(seconds);
-  if (draw && !platform().inBackground()) platform().draw();
+  if (draw && !platform().inBackground()) this->draw();
 }
 
 void Driver::wait(double seconds, bool draw) {
@@ -166,8 +172,15 @@ std::string Driver::visibleTexts() const {
   return texts;
 }
 
-const Bitmap& Driver::picture() {
+void Driver::draw() {
+  if (window_) return window_->showFrame();
   platform().draw();
+}
+
+const Bitmap& Driver::picture() {
+  // The window's pixels are painted in place, and the compositor keeps no copy of them.
+  if (window_) throw DriverError("the picture is in the window");
+  draw();
   return platform().compositor().screen();
 }
 

@@ -17,6 +17,7 @@
 namespace vaxo {
 
 class ScratchFolder;
+class Window;
 
 struct DriverOptions {
   /// Monday 2 March 2026, 10:00 in China.
@@ -29,6 +30,9 @@ struct DriverOptions {
   /// The sample role that every account of that server has.
   std::string sample;
   double time = kDefaultTime;
+  /// Whether the frames that it draws are also shown in a real window, on the display that the
+  /// environment names, as the shipped program shows them. Its picture can't then be read.
+  bool window = false;
 };
 
 /// What was asked of the driver can't be done, for example because the target is not on screen.
@@ -85,6 +89,8 @@ class Driver {
   /// Whether some text on the screen contains `part`.
   bool shows(std::string_view part) const;
 
+  /// Brings the picture up to date, and shows it in the window where there is one.
+  void draw();
   const Bitmap& picture();
   void shot(const std::filesystem::path& file);
 
@@ -106,6 +112,7 @@ class Driver {
   Clock clock_;
   std::unique_ptr<server::LocalServer> server_;
   std::unique_ptr<Client> client_;
+  std::unique_ptr<Window> window_;
 };
 
 }  // namespace vaxo

@@ -34,7 +34,8 @@ class Reader {
       ancestors_.pop_back();
     };
     visitChildren(true);
-    if (inView(rect, view)) nodes.push_back({content, node.name(), node.tag(), rect, ancestors_});
+    if (inView(rect, view))
+      nodes.push_back({content, node.name(), node.tag(), rect, ancestors_, node.answersTouches()});
     visitChildren(false);
   }
 

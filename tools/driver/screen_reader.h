@@ -15,6 +15,8 @@ struct ScreenNode : NodeContent {
   Rect rect;
   /// The names of the nodes around it, outermost first.
   std::vector<std::string> ancestors;
+  /// A tap here would do something, as on a button, an edit box or a row that listens.
+  bool touchable = false;
 };
 
 /// Picks nodes by name, tag or whole text: `"Btn_Back"`, `1364`, `byText("确定").in("msg_box")`.

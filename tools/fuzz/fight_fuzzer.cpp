@@ -1,7 +1,11 @@
-// Any JSON as the answer to a fight, which is cut into steps and narrated.
+// Any JSON as the answer to a fight, which is cut into steps and narrated, and as the report of a
+// family's fight.
+
+#include <algorithm>
 
 #include "app/controller/fight_log.h"
 #include "app/model/qz_manager.h"
+#include "app/pages/family/family_fight_report.h"
 #include "fuzz/fuzzer.h"
 
 namespace vaxo::fuzz {
@@ -15,12 +19,30 @@ void checkLine(const RichMarkup& line) {
   }
 }
 
+/// The two sides as the report page shows them: best killers first, with shares of the damage.
+void readReport(const Json& answer) {
+  FamilyFightReport report = FamilyFightReport::read(answer);
+  for (FamilyFightSide* side : {&report.win, &report.lost}) {
+    sortByKills(side->memberdata);
+    require(
+        std::ranges::is_sorted(side->memberdata, std::ranges::greater{}, &FamilyMemberResult::kill),
+        "the best killers come first");
+    const std::int64_t total = totalDamage(side->memberdata);
+    for (const FamilyMemberResult& member : side->memberdata) {
+      const std::string share = damageShare(member.damge, total);
+      require(share.find_first_of("ni") == std::string::npos, "a share is a number");
+    }
+  }
+}
+
 }  // namespace
 
 void run(std::string_view input) {
   static const Resources resources;
   static const QZManager qz;
-  const auto fight = readFightAnswer(Json::parse(input).value_or(Json()));
+  const Json answer = Json::parse(input).value_or(Json());
+  readReport(answer);
+  const auto fight = readFightAnswer(answer);
   if (!fight) return;
 
   constexpr int kTypes = static_cast<int>(FightType::BRIGHTSHADOW) + 1;

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "app/model/answers.h"
 #include "app/model/player.h"
 #include "app/model/qz_manager.h"
 #include "app/model/role_hints.h"
 #include "app/model/server_connect.h"
+#include "app/pages/activities/benefit_rules.h"
+#include "app/pages/activities/welfare_rows.h"
 #include "engine/core/clock.h"
 #include "fuzz/fuzzer.h"
 
@@ -94,6 +97,18 @@ void askAboutItems(Player& player) {
   for (const UserResource& mark : player.tasks) player.chkQzExistCount(mark.QZID);
 }
 
+/// The welfare and event rows, which the record's counters and windows decide.
+void askAboutBenefits(const Player& player) {
+  const std::int64_t now = Clock::current().now();
+  benefitsTitle(player, now);
+  vipLevelGiftStatus(player, now, QZManager::current().vipExp());
+  for (const SpendingTier& tier : kConsumeItems) tierStatus(player, tier);
+  levelTaskStatus(player, now);
+  levelTaskText(player);
+  require(bossGiftDiamonds(player.bossgift) >= 0, "a gift is never below nothing");
+  bossGiftStatus(player.bossgift, true);
+}
+
 }  // namespace
 
 void run(std::string_view input) {
@@ -106,10 +121,19 @@ void run(std::string_view input) {
   askAboutPieces(*player);
   askAboutPets(*player);
   askAboutItems(*player);
+  askAboutBenefits(*player);
 
-  // A second record inside the first stands for the answer that is merged into a model.
-  player->refreshRoleData((*record)["merged"]);
+  // A second record inside the first stands for the answer that is merged into a model, and the
+  // one after a fight, which is taken into it whole.
+  const Json next = (*record)["merged"];
+  player->refreshRoleData(next);
   askAboutRole(*player);
+  if (!requireRecord(next)) return;
+  player->takeRecord(next);
+  require(*player == Player(next, session.server, session.host),
+          "a record taken in place gives the model that it builds");
+  askAboutPieces(*player);
+  askAboutPets(*player);
 }
 
 }  // namespace vaxo::fuzz

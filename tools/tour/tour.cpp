@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/config/layout_files.h"
+#include "driver/covered_controls.h"
 
 namespace vaxo {
 
@@ -35,8 +36,17 @@ void Tour::shot(const std::string& name) {
   thumbnails_.push_back(picture.resized(picture.width() / kShrink, picture.height() / kShrink));
 
   // The node that holds a layout is named after its key.
-  for (const auto& node : readScreen()) {
+  const auto screen = readScreen();
+  for (const auto& node : screen) {
     if (const auto file = findLayoutFile(node.name)) layoutsShown_.insert(*file);
+  }
+  checkChatHandle(name, screen);
+}
+
+void Tour::checkChatHandle(const std::string& shotName, const std::vector<ScreenNode>& screen) {
+  for (const auto& control : controlsCoveredBy(screen, kChatHandle)) {
+    problems_.push_back(fmt::format("{} at {}x{}: the chat handle covers {}", shotName,
+                                    screen_.width, screen_.height, control.name));
   }
 }
 

@@ -30,6 +30,8 @@ class Tour {
 
  private:
   void endGame();
+  /// Notes each control that the chat handle lies over, where the player can't tap it.
+  void checkChatHandle(const std::string& shotName, const std::vector<ScreenNode>& screen);
 
   std::filesystem::path folder_;
   Size screen_;

@@ -56,4 +56,6 @@ ui.page(background=ui.image(null, 'equipment/meadow.png', 640, 1386), gap=4, pad
     ]),
     ui.row([element(key) for key in ['npoe', 'npoo', 'npof', 'npow']]),
   ]),
+  // The slots reach the middle of the edge; the talent panel's frame has room.
+  ui.chatHandlePlace(600, keep='bottom'),
 ])

@@ -88,4 +88,7 @@ ui.screen(background=ui.image('Main_Map_bg', picture('island'), 640, 1386), chil
   onIsland([76, 730], ui.image('man', picture('snowman'), 80, 96) + ui.hidden),
 
   ui.at(0, 0, playerPanel),
+  // The forge and the arena stand at the middle of the left edge; the shore beside the snowman is
+  // free.
+  ui.chatHandlePlace(680, keep='center'),
 ])

@@ -7,6 +7,8 @@ local screenHeight = 960;
 local tallestScreen = 1386;
 local chatStripHeight = 26;
 local tabBarHeight = 104;
+// The chat window's collapsed handle, which lies at the left edge over every tab page.
+local chatHandle = { w: 36, h: 88 };
 
 local layoutFile(content, width, height, adapts) =
   local whole = nodes.box(0, 0, width, height, grow=if adapts then 1 else 0);
@@ -36,6 +38,10 @@ local screenFile(content) = layoutFile(content, screenWidth, screenHeight, true)
 
 {
   backdrop:: self.image(null, 'kit/backdrop.png', screenWidth, tallestScreen),
+  chatHandleSize:: chatHandle,
+  // Where a page wants the chat handle, when the middle of the left edge holds one of its controls.
+  chatHandlePlace(top, keep='top')::
+    self.at(0, top, self.area('Chat_Handle_Place', chatHandle.w, chatHandle.h), keep=keep),
 
   screen(children, background=null, gap=12, padding=0, align='center'):: screenFile([
     background,

@@ -46,4 +46,6 @@ ui.page(title='来吉卡', background=ui.stack([
     ], width='fill'),
     ui.row([pack('Btn_BuyCoin_10', 'few_coins', 10, 500), pack('Btn_BuyCoin_100', 'many_coins', 100, 4800)], gap=8),
   ], padding=[14, 12]),
+  // Below the cards, which reach the middle of the left edge.
+  ui.chatHandlePlace(507, keep='center'),
 ])

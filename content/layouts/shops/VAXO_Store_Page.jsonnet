@@ -13,7 +13,8 @@ local goods(slot) = ui.stack([
   ui.pin('bottom-left', ui.image('Item_Money', null, 36), 18, 22),
 ], name='Panel_Item_0' + (slot + 1));
 
-ui.screen([], background=ui.stack([
+// The goods reach the middle of the left edge, so the chat handle lies beside the shopkeeper.
+ui.screen([ui.chatHandlePlace(183, keep='bottom')], background=ui.stack([
   ui.pin('bottom', ui.image(null, 'market/stall.png', 640, 1386)),
   onStall(320, 62, ui.title('商城')),
   onStall(436, 162, ui.image(null, 'market/bubble.png', 360, 100)),

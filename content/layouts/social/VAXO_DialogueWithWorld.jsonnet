@@ -2,9 +2,10 @@ local ui = import 'kit.libsonnet';
 
 local width = 616;
 
-// It lies over every tab page, so it is narrow enough to keep clear of their controls.
+// It lies over every tab page, so it is narrow, and a page whose controls reach the middle of the
+// left edge gives it another place there (the kit's chatHandlePlace).
 local handle = ui.stack(name='Panel_Start_Talking', children=[
-  ui.image('Image_24', 'chat/handle.png', 36, 88) + ui.touchable,
+  ui.image('Image_24', 'chat/handle.png', ui.chatHandleSize.w, ui.chatHandleSize.h) + ui.touchable,
   ui.pin('top-right', ui.redDot('Reminder_Talking') + ui.hidden, -8, -12),
 ]);
 

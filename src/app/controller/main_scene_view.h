@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ui/tab_page.h"
@@ -26,6 +27,8 @@ class MainSceneView : public Scene {
   virtual void setVisibleHorse(bool visible) = 0;
   /// Replaces the chat strip's text.
   virtual void setForeverLabelString(const std::string& text) = 0;
+  /// Moves the chat window's handle to the place that a page keeps for it.
+  virtual void placeChatHandle(std::optional<Vec2> corner) = 0;
 };
 
 }  // namespace vaxo

@@ -47,12 +47,13 @@ void Player::getOnlineRoles(std::optional<int> page, Reply<Json> reply) {
 
 void Player::sendFriendReq(const Guid& role, Reply<Json> reply) {
   if (role.empty()) return tell(reply, failure(kNoSuchRole));
-  askSilently("freq", {{"frid", role}}, reply);
+  // The server names the role asked, so that a lost answer isn't taken for a request made.
+  askSilently("freq", {{"frid", role}}, requiringRecord(reply));
 }
 
 void Player::readFriendReq(const std::string& mailId, bool accept, Reply<Json> reply) {
   if (mailId.empty()) return tell(reply, failure("无效邮件"));
-  askSilently("fmsg", {{"msgid", mailId}, {"acp", oneIf(accept)}}, reply);
+  askSilently("fmsg", {{"msgid", mailId}, {"acp", oneIf(accept)}}, requiringRecord(reply));
 }
 
 void Player::removeFirend(const Guid& role, Reply<Json> reply) {

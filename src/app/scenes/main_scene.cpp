@@ -57,6 +57,10 @@ class MainScene final : public MainSceneView {
     if (foreverLayer_) foreverLayer_->setText(text);
   }
 
+  void placeChatHandle(std::optional<Vec2> corner) override {
+    if (dialoguepage_) dialoguepage_->placeHandle(corner);
+  }
+
  private:
   void joinFamilyChat() {
     app->server.requestAPI("familyinfo", whileAlive([](const Result<Json>& family) {

@@ -39,6 +39,15 @@ class TabPage : public CCSConNode {
   /// Another page has taken its place, so it can stop what only matters while it is seen.
   virtual void onHidden() {}
 
+  /// Where the chat handle goes while the page is on show, so that it covers none of the page's
+  /// controls: the lower left corner of the layout's node `Chat_Handle_Place`, or absent where the
+  /// handle's usual place is free.
+  std::optional<Vec2> chatHandlePlace() const {
+    const Node* place = findNodeByName(rootNode(), "Chat_Handle_Place");
+    if (!place) return std::nullopt;
+    return place->worldRect().origin();
+  }
+
  protected:
   /// True once for each `GameLogic::data_version`, so that a page can skip rebuilding.
   bool isNewVersion(std::int64_t version) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,12 @@ class Signal {
   void connect(const Owner& owner, std::function<void(Args...)> listener) {
     std::erase_if(listeners_, [](const Listener& each) { return each.owner.expired(); });
     listeners_.push_back({owner.watch(), std::move(listener)});
+  }
+
+  /// Whether some listener's owner is still alive.
+  bool connected() const {
+    return std::ranges::any_of(listeners_,
+                               [](const Listener& each) { return !each.owner.expired(); });
   }
 
   void emit(Args... args) const {

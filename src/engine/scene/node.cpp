@@ -159,6 +159,10 @@ void Node::onTouchDown(Callback listener) {
   touchedDown_.connect(*this, std::move(listener));
 }
 
+bool Node::answersTouches() const {
+  return touchEnabled_ && (tapped_.connected() || touchedDown_.connected());
+}
+
 bool Node::hitTest(Vec2 point) const {
   const auto toLocal = toWorld().inverse();
   return toLocal && !size_.empty() && Rect::of(size_).contains(toLocal->apply(point));

@@ -136,6 +136,9 @@ class Node : public Owner {
   void onTouchDown(Callback listener);
   bool touchEnabled() const { return touchEnabled_; }
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+  /// Whether a touch does something here: the node listens for it, or is a control that acts by
+  /// itself. A backdrop that only keeps touches from what is beneath doesn't.
+  virtual bool answersTouches() const;
   /// Whether a touch that it takes is kept from the nodes beneath. It is, unless told otherwise.
   bool swallowsTouches() const { return swallowsTouches_; }
   void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }

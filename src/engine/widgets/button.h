@@ -37,6 +37,7 @@ class Button : public Node {
   void setEnabled(bool enabled);
 
   NodeContent content() const override;
+  bool answersTouches() const override { return touchEnabled(); }
 
  protected:
   virtual ButtonState state() const;

@@ -43,6 +43,7 @@ class EditBox : public TextTarget {
   void onFocusChanged(bool focused) override;
 
   NodeContent content() const override;
+  bool answersTouches() const override { return touchEnabled(); }
 
  protected:
   void draw(const Painter& painter) const override;

@@ -29,6 +29,7 @@ class Slider : public Node {
   Signal<float> changed;
 
   NodeContent content() const override { return {.kind = "Slider", .percent = percent()}; }
+  bool answersTouches() const override { return touchEnabled(); }
 
  protected:
   void draw(const Painter& painter) const override;

@@ -122,16 +122,17 @@ Json applyToFamily(Request& request) {
   std::vector<RoleId> heads = headsOf(request, role.sid, *family);
   std::erase_if(heads, [&](RoleId id) { return request.roles.view(id).account == kNoAccount; });
   // The computer-run leaders read no mail: they take in whoever meets their minimum at once.
+  // The answer says which befell the application, so that an empty one reads as lost.
   if (heads.empty()) {
     admit(request, role, *family);
-    return Json::object();
+    return {{"fid", family->fid}, {"admitted", true}};
   }
   for (const RoleId head : heads) {
     require(!hasMailFrom(request, head, MailKind::kFamilyRequest, role.id),
             "你已经申请过这个家族了，请等待家族回复");
     postFamilyRequest(request, head, role.id, family->fid);
   }
-  return Json::object();
+  return {{"fid", family->fid}, {"admitted", false}};
 }
 
 /// The answer of a leader or an elder to a join request in its mailbox.

@@ -117,7 +117,8 @@ Json donate(Request& request) {
   seat.family.money += kDonation;
   grow(seat.family, kDonation);
   saveFamily(request, role.sid, seat.family);
-  return Json::object();
+  // Named like the refresh's answer. An answer with nothing in it would read as a lost one.
+  return {{"donate", donations.left}};
 }
 
 Json refreshDonations(Request& request) {

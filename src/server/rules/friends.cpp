@@ -95,18 +95,20 @@ Json requestFriendship(Request& request) {
   require(!hasMailFrom(request, other.id, MailKind::kFriendRequest, request.role.id),
           "你已经发送过好友请求,请等待对方确认");
   postFriendRequest(request, other.id, request.role.id);
-  return {};
+  // Named, so that an answer with nothing in it reads as lost.
+  return {{"frid", std::to_string(other.id)}};
 }
 
 Json answerRequest(Request& request) {
   const Mail mail = ownMail(request, request.role.id);
   require(mail.kind == MailKind::kFriendRequest, kBadRequest);
   removeMail(request, mail.id);
-  if (request.form.flag("acp")) {
+  const bool accepted = request.form.flag("acp");
+  if (accepted) {
     request.role.features.of<Friends>().ids.insert(mail.from);
     request.roles.edit(mail.from).features.of<Friends>().ids.insert(request.role.id);
   }
-  return {};
+  return {{"frid", std::to_string(mail.from)}, {"acp", accepted}};
 }
 
 Json removeFriend(Request& request) {

@@ -80,7 +80,8 @@ const struct {
     {CALL(getBossGift(cb)), "/bossgift", kTold},
     {CALL(getVipGift(cb)), "/vipgift", kTold},
     {CALL(getTimeGift(true, true, cb)), "/timegift list=1", kTold},
-    {CALL(getTimeGift(false, true, cb)), "/timegift double=1", kTold},
+    // A record is no list of gains; see ARequestWhoseSuccessIsAlwaysNamedFailsOnAnEmptyAnswer.
+    {CALL(getTimeGift(false, true, cb)), "/timegift double=1", kTold, kNoGains},
     {CALL(signinDaily(false, cb)), "/role/daysign", kTold},
     {CALL(remainDaily(true, cb)), "/role/remain get=1", kTold},
     {CALL(getLevelTask(true, cb)), "/role/lvtask get=1", kTold},
@@ -296,9 +297,18 @@ TEST_F(PlayerRequestsTest, AMailIsDeletedOnlyByAListOfItsGifts) {
   }
 }
 
-TEST_F(PlayerRequestsTest, AnElementResetAnsweredWithNothingFailed) {
-  build().resetNp("npoo", probe);
-  EXPECT_EQ(settleWith("{}"), "error 请求失败,请检查网络环境");
+/// Requests whose success the server always names, so that an empty answer is one lost on its way.
+TEST_F(PlayerRequestsTest, ARequestWhoseSuccessIsAlwaysNamedFailsOnAnEmptyAnswer) {
+  for (const Call call :
+       {Call{CALL(resetNp("npoo", cb))}, Call{CALL(goRein(cb))},
+        Call{CALL(serverForFamilyMemberDonate(cb))}, Call{CALL(getTimeGift(false, false, cb))},
+        Call{CALL(serverForFamilyJoin("8", cb))}, Call{CALL(sendFriendReq("r2", cb))},
+        Call{CALL(readFriendReq("m1", true, cb))}}) {
+    call(build(), probe);
+    EXPECT_EQ(settleWith("{}"), "error 请求失败,请检查网络环境");
+  }
+  build().getTimeGift(false, false, probe);
+  EXPECT_EQ(settleWith(R"([{"QZID": 30200, "COUNT": 10}])"), "ok");
 }
 
 TEST_F(PlayerRequestsTest, AMoveAnsweredWithNothingLeavesTheRoleWhereItWas) {

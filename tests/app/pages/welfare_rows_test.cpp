@@ -58,6 +58,9 @@ TEST_F(LevelTask, AStepIsReachedByLevelOrByMoreRebirthsAndEndsAfterSixteenDays) 
 TEST(WelfareRows, BossGiftsGrowthTasksAndGiftCodes) {
   EXPECT_EQ(bossGiftDiamonds(9), 220);
   EXPECT_EQ(bossGiftDiamonds(std::nullopt), 10);
+  // Found by the role fuzzer: a count from a bad answer overflowed the sum.
+  EXPECT_EQ(bossGiftDiamonds(-999999969), 230);
+  EXPECT_EQ(bossGiftDiamonds(99), 10);
   EXPECT_EQ(bossGiftStatus(8, true), kFinish);
   EXPECT_EQ(bossGiftStatus(9, false), kReady);
   EXPECT_EQ(bossGiftStatus(9, true), kReward);

@@ -1,5 +1,6 @@
 #include "engine/scene/node.h"
 
+#include "engine/widgets/button.h"
 #include "support/stage_fixture.h"
 
 namespace vaxo {
@@ -98,6 +99,23 @@ TEST_F(Nodes, HiddenNodesAskForNoFrames) {
   wait(0.1);
   EXPECT_FALSE(stage.changed());
   EXPECT_EQ(stage.motion(), Stage::Motion::kUnseen);
+}
+
+TEST_F(Nodes, OnlyWhatActsOnATouchAnswersIt) {
+  Node& backdrop = scene.add<Node>(Size{640, 960});
+  backdrop.setTouchEnabled(true);
+  Node& row = box(scene, "row", {0, 0, 100, 40});
+  Node& bare = scene.add<Node>(Size{10, 10});
+  const Button& button = scene.add<Button>();
+  EXPECT_FALSE(backdrop.answersTouches());
+  EXPECT_TRUE(row.answersTouches());
+  EXPECT_TRUE(button.answersTouches());
+  EXPECT_FALSE(bare.answersTouches());
+
+  row.setTouchEnabled(false);
+  bare.onTouchDown([] {});
+  EXPECT_FALSE(row.answersTouches());
+  EXPECT_TRUE(bare.answersTouches());
 }
 
 }  // namespace

@@ -80,7 +80,13 @@ class LuckyGiftPage : public CCSNode {
     app->player->getLuckyGift(std::nullopt, true,
                               whileAlive([this, &cache](const Result<Json>& answer) {
                                 if (!answer) return app->showNotic(answer.error());
-                                cache = readLuckyWheelRecord(*answer);
+                                LuckyWheelRecord record = readLuckyWheelRecord(*answer);
+                                // Kept for the session, a wheel without prizes would stay empty
+                                // until the next login; the next opening asks again.
+                                if (record.reward.empty()) {
+                                  return app->showNotic("请求数据失败,请稍候再试");
+                                }
+                                cache = std::move(record);
                                 fill();
                               }));
   }

@@ -80,7 +80,10 @@ std::string levelTaskText(const Player& player) {
 }
 
 int bossGiftDiamonds(std::optional<int> bossgift) {
-  return (kBossGiftsWhenAbsent + 1 - bossgift.value_or(kBossGiftsWhenAbsent)) * kDiamondsPerBoss;
+  // Counts outside those that the server hands out would make a gift of nothing or of millions.
+  const int left =
+      std::clamp(bossgift.value_or(kBossGiftsWhenAbsent), kLastBossGift, kBossGiftsWhenAbsent);
+  return (kBossGiftsWhenAbsent + 1 - left) * kDiamondsPerBoss;
 }
 
 BenefitStatus bossGiftStatus(std::optional<int> bossgift, bool markHeld) {

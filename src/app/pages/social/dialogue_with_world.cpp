@@ -91,6 +91,10 @@ class DialogueWithWorld final : public ChatWindow {
     }
   }
 
+  void placeHandle(std::optional<Vec2> corner) override {
+    handle_.setPosition(corner ? handle_.parent()->worldToLocal(*corner) : usualPlace_);
+  }
+
  private:
   /// Gives an area all the room that it has on a tall screen.
   Node& stretchedArea(const std::string& name) const {
@@ -230,6 +234,7 @@ class DialogueWithWorld final : public ChatWindow {
   }
 
   Node& handle_ = control("Panel_Start_Talking");
+  const Vec2 usualPlace_ = handle_.position();
   Node& newMessageDot_ = control("Reminder_Talking");
   Node& talkPanel_ = control("Panel_Talking");
   const Vec2 insidePlace_ = talkPanel_.position();
