@@ -61,8 +61,8 @@ class MyApp : public Owner, public Jukebox {
   QZManager qz;
   IMModule im;
 
-  /// The running game session and its parts; all null outside one. The player model is replaced
-  /// after every fight, so never keep it.
+  /// The running game session and its parts; all null outside one. The player model may be
+  /// replaced after any fight, so never keep it.
   std::shared_ptr<GameLogic> game_logic;
   std::shared_ptr<Player> player;
   BattleLogic* battle = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/animation/armature.h"
 #include "engine/core/call_record.h"
 #include "engine/scene/stage.h"
+#include "journeys/role_fetch.h"
 #include "layout_loader/find_node.h"
 #include "support/scripted_battle.h"
 
@@ -129,8 +130,7 @@ class Battle : public Journey {
     Driver& game = start({.sample = "veteran"});
     enterGame(game);
     game.server().patchRole(app->player->name, patch);
-    const auto before = app->player;
-    game.waitUntil([&] { return app->player != before; }, 120);
+    awaitRoleFetch(game, 120);
     game.tap(kBattleTab);
     return game;
   }

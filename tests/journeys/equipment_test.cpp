@@ -6,6 +6,7 @@
 #include "app/progress_marks.h"
 #include "app/ui/guide_mask.h"
 #include "driver/roads.h"
+#include "journeys/role_fetch.h"
 #include "support/journey.h"
 
 namespace vaxo {
@@ -55,10 +56,7 @@ class EquipmentJourney : public Journey {
     settle();
   }
 
-  void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, 180);
-  }
+  void awaitEndOfFight() { awaitRoleFetch(*game, 180); }
 
   bool tabHasDot(int tab) const {
     const Rect button = game->get(tab).rect;

@@ -5,6 +5,7 @@
 #include "app/my_app.h"
 #include "app/routes.h"
 #include "driver/roads.h"
+#include "journeys/role_fetch.h"
 #include "support/journey.h"
 
 namespace vaxo {
@@ -64,8 +65,7 @@ TEST_F(HandBookJourney, APetOfTheHandBookLeadsToTheMapWhereItIsCaught) {
   EXPECT_TRUE(game->has("pet_handbook_detail"));
 
   // A fight on the new map ends while the dialog is open.
-  const auto before = app->player;
-  game->waitUntil([&] { return app->player != before; }, 120);
+  awaitRoleFetch(*game, 120);
   tap("Btn_GoToMap");
   EXPECT_TRUE(game->shows("你已经在这张地图里"));
   tap(Selector("Btn_Back").in("pet_handbook_detail"));
@@ -109,8 +109,7 @@ TEST_F(HandBookJourney, PetPiecesAreTradedForAPet) {
 
   // The pieces come with the role that the next fight fetches, while the dialog is open.
   game->server().grant(kRole, kRubyPiece, 40);
-  const auto before = app->player;
-  game->waitUntil([&] { return app->player != before; }, 120);
+  awaitRoleFetch(*game, 120);
   settle();
   const std::size_t pets = app->player->pets.size();
   tap(Selector("Btn_Exchange").in("petpiece_exchange_page"));

@@ -8,6 +8,7 @@
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "driver/roads.h"
+#include "journeys/role_fetch.h"
 #include "support/journey.h"
 
 namespace vaxo {
@@ -61,8 +62,7 @@ class PetPenJourney : public Journey {
     settle();
   }
   void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, 120);
+    awaitRoleFetch(*game, 120);
     settle();
   }
   bool holds(const std::string& pet) const { return app->player->pets.contains(pet); }

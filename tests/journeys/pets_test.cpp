@@ -8,6 +8,7 @@
 #include "app/ui/pet_cells.h"
 #include "driver/roads.h"
 #include "engine/scene/stage.h"
+#include "journeys/role_fetch.h"
 #include "support/journey.h"
 
 namespace vaxo {
@@ -74,10 +75,7 @@ class PetsJourney : public Journey {
     game->tap(target);
     settle();
   }
-  void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, 120);
-  }
+  void awaitEndOfFight() { awaitRoleFetch(*game, 120); }
 
   std::vector<std::string> rows() const {
     std::vector<std::string> names;
@@ -167,11 +165,11 @@ TEST_F(PetsJourney, SellingMovesOnToTheNextPetAndClosesAfterTheLast) {
   EXPECT_EQ(getPetCount(), 1);
   EXPECT_GT(app->player->scoin, coins);
 
-  const auto model = app->player;
+  const auto fetched = app->game_logic->record_version();
   game->tap("Btn_Sell");
   tapAndSettle("Btn_Confirm");
   EXPECT_FALSE(game->has("pet_info_detail"));
-  EXPECT_NE(app->player, model);
+  EXPECT_NE(app->game_logic->record_version(), fetched);
   EXPECT_EQ(game->textOf("PetBag_Volume"), "0/50");
 }
 

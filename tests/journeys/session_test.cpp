@@ -115,9 +115,11 @@ TEST_F(Session, OnlyANewLevelIsReported) {
   EXPECT_THAT(callsOf("setLevel"), ElementsAre(R"(["77"])"));
 }
 
-TEST_F(Session, FailedRefetchKeepsTheModelAndAReplacedOneIsNotHeard) {
-  enter();
+TEST_F(Session, ARefetchIsTakenInPlaceUnlessARequestAwaitsItsModel) {
+  const std::string pets = R"("pets": [{"GUID": "p1", "QZID": 20001}])";
+  enter(pets);
   const auto first = app->player;
+  const Pet* pet = first->pets.find("p1");
   peer.answer("/role", R"({"error": "忙"})");
   Result<> outcome;
   app->game_logic->refreshRoleData([&](Result<> result) { outcome = result; });
@@ -125,7 +127,19 @@ TEST_F(Session, FailedRefetchKeepsTheModelAndAReplacedOneIsNotHeard) {
   EXPECT_EQ(outcome, failure("忙"));
   EXPECT_EQ(app->player, first);
 
-  become(R"("scoin": 5)");
+  become(R"("scoin": 5, )" + pets);
+  EXPECT_EQ(app->player, first);
+  EXPECT_EQ(game.textOf("StoneCoin_Cout_zebtxwd"), "5");
+  EXPECT_EQ(first->pets.find("p1"), pet);
+
+  // The lock's answer comes after the record, and is told to the model that asked.
+  peer.answer("/lock", "{}");
+  peer.answer("/role", role(R"("scoin": 7)"));
+  app->game_logic->refreshRoleData();
+  first->lockAnything("p1", true, {});
+  game.wait(Driver::kFrameSeconds);
+  EXPECT_NE(app->player, first);
+  EXPECT_EQ(game.textOf("StoneCoin_Cout_zebtxwd"), "7");
   const auto version = app->game_logic->data_version();
   first->EVENT_DATA_UPDATE.emit();
   EXPECT_EQ(app->game_logic->data_version(), version);

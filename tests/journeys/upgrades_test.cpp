@@ -5,6 +5,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
+#include "journeys/role_fetch.h"
 #include "support/journey.h"
 
 namespace vaxo {
@@ -52,10 +53,9 @@ class UpgradesJourney : public Journey {
     settle();
   }
 
-  /// Lets the idle battle finish a fight, after which the client has a new player model.
+  /// Lets the idle battle finish a fight, after which the client has fetched the role.
   void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, 180);
+    awaitRoleFetch(*game, 180);
     settle();
   }
 

@@ -6,6 +6,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
+#include "journeys/role_fetch.h"
 #include "support/journey.h"
 
 namespace vaxo {
@@ -36,10 +37,9 @@ class VeteranJourney : public Journey {
     settle();
   }
 
-  /// Waits for the idle battle's next fight to end, which replaces the player model.
+  /// Waits for the idle battle's next fight to end, which fetches the role.
   void awaitEndOfFight() {
-    const auto before = app->player;
-    game->waitUntil([&] { return app->player != before; }, kLongestFight);
+    awaitRoleFetch(*game, kLongestFight);
     settle();
   }
 

@@ -4,6 +4,7 @@
 
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "bench/belongings.h"
 #include "bench/measurements.h"
 #include "bench/openings.h"
 #include "bench/timing.h"
@@ -18,6 +19,7 @@ using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
 
 constexpr int kStarts = 5;
+constexpr int kGrowth = 10;
 constexpr auto kWatchTime = 60s;
 constexpr auto kLongestWait = 150s;
 
@@ -175,6 +177,16 @@ void measureWindow(Report& report) {
   report.set("hidden_frames", hidden.frames);
   report.set("peak_rss_mb", game.process().peakResidentMegabytes());
   report.set("window_pss_mb", game.process().proportionalMegabytes(), "after the fights");
+
+  // The same with ten times the pieces and pets, from the first fight that fetches them.
+  multiplyBelongings(server, way.role, kGrowth);
+  const auto grownAt = RealClock::now();
+  for (const auto before = coins(); coins() == before; display.wait(1s)) {
+    if (RealClock::now() - grownAt > kLongestWait) throw std::runtime_error("vaxo doesn't fight");
+  }
+  const auto grown = game.watch([&, before = coins()] { return coins() != before; });
+  report.set("hidden_grown_cpu_percent", grown.percent,
+             fmt::format("over {:.0f} s, ten times the pieces and pets", grown.seconds));
 }
 
 }  // namespace vaxo::bench

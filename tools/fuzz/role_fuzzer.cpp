@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/model/answers.h"
 #include "app/model/player.h"
 #include "app/model/qz_manager.h"
 #include "app/model/role_hints.h"
@@ -122,9 +123,17 @@ void run(std::string_view input) {
   askAboutItems(*player);
   askAboutBenefits(*player);
 
-  // A second record inside the first stands for the answer that is merged into a model.
-  player->refreshRoleData((*record)["merged"]);
+  // A second record inside the first stands for the answer that is merged into a model, and the
+  // one after a fight, which is taken into it whole.
+  const Json next = (*record)["merged"];
+  player->refreshRoleData(next);
   askAboutRole(*player);
+  if (!requireRecord(next)) return;
+  player->takeRecord(next);
+  require(*player == Player(next, session.server, session.host),
+          "a record taken in place gives the model that it builds");
+  askAboutPieces(*player);
+  askAboutPets(*player);
 }
 
 }  // namespace vaxo::fuzz

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +22,10 @@ int walkTheTour(int argc, char** argv) {
   if (const auto exitCode = vaxo::parseFlags(flags, argc, argv)) return *exitCode;
 
   vaxo::log::setThreshold(vaxo::log::Level::kWarning);
+  // The stops that wait for the family fights or the day's timed gifts are timed for a day in
+  // China, as the tests walk them; in another zone those hours would not come round.
+  setenv("TZ", "Asia/Shanghai", 1);
+  tzset();
   vaxo::Tour tour(folder, screen);
   bool walked = false;
   for (const auto& [name, visit] : vaxo::kTourFeatures) {

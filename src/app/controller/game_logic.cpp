@@ -75,7 +75,8 @@ void GameLogic::start(const Json& roleRecord) {
   const auto& [username, token] = app->server.getUserAndToken();
   ChatPlugin::current().signIn(username, token);
   app->battle = &state<BattleLogic>();
-  updatePlayerData(roleRecord, false);
+  replacePlayer(roleRecord);
+  refreshCurrentPage();
 
   auto scene = routes::makeMainScene();
   mainScene_ = scene.get();
@@ -157,10 +158,21 @@ void GameLogic::refreshRoleData(Reply<> done, bool afterFight) {
 void GameLogic::updatePlayerData(const Json& roleRecord, bool afterFight) {
   if (app->player && app->player->level != roleRecord["level"].toInt()) reportRole(roleRecord);
 
+  if (!app->player || app->player->busy()) {
+    // The request under way patches its own model when it is answered, though this record may
+    // already hold what it patches.
+    replacePlayer(roleRecord);
+  } else {
+    app->player->takeRecord(roleRecord);
+  }
+  ++recordVersion_;
+  refreshCurrentPage(afterFight);
+}
+
+void GameLogic::replacePlayer(const Json& roleRecord) {
   modelListener_.dropCallbacks();
   app->player = std::make_shared<Player>(roleRecord, app->server, *this);
   app->player->EVENT_DATA_UPDATE.connect(modelListener_, [this] { refreshCurrentPage(); });
-  refreshCurrentPage(afterFight);
 }
 
 void GameLogic::getLeaveGain(Callback done) {

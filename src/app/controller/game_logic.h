@@ -31,10 +31,13 @@ class GameLogic final : public PlayerHost {
 
   /// Tells the page on show and the tab bar that the player's data changed.
   void refreshCurrentPage(bool afterFight = false);
-  /// Fetches the role record and replaces the player model. `done` is dropped with the session.
+  /// Fetches the role record and takes it into the player model. `done` is dropped with the
+  /// session.
   void refreshRoleData(Reply<> done = {}, bool afterFight = false);
   /// Rises with every change of the player's data.
   std::int64_t data_version() const { return dataVersion_; }
+  /// Rises with every role record that the session takes in, as it does after each fight.
+  std::int64_t record_version() const { return recordVersion_; }
   /// Raised after each such change, for pop-ups that must follow the model.
   Signal<> dataChanged;
 
@@ -46,7 +49,10 @@ class GameLogic final : public PlayerHost {
 
  private:
   void start(const Json& roleRecord);
+  /// Takes a fetched record into the player model.
   void updatePlayerData(const Json& roleRecord, bool afterFight);
+  /// Gives the session a new model of the record, and stops hearing the one before.
+  void replacePlayer(const Json& roleRecord);
   TabPage* ensurePage(TabId tab);
   void playMusicOf(TabId tab) const;
   void getLeaveGain(Callback done);
@@ -64,6 +70,7 @@ class GameLogic final : public PlayerHost {
   std::map<TabId, TabPage*> pages_;
   std::optional<TabId> lastPage_;
   std::int64_t dataVersion_ = 0;
+  std::int64_t recordVersion_ = 0;
   /// Owns the listener on the current model, so that a replaced model is no longer heard.
   Owner modelListener_;
   TypeMap states_;

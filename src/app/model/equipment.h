@@ -19,6 +19,8 @@ class Equipment : public UserResource {
   /// The god attributes that it has, as in "吸血 +2%".
   std::vector<std::string> getGodAttList() const;
 
+  bool operator==(const Equipment&) const = default;
+
   /// The slot that it is worn in, 1 to 8; 0 for an unknown template.
   int position = 0;
   /// 0 (white) to 4 (orange), and 5 for the god tier.

@@ -43,6 +43,8 @@ class Pet : public UserResource {
   /// The template ids of its skills, in order, as far as the role has learnt them.
   std::vector<int> getSkills(const SkillBag& learned) const;
 
+  bool operator==(const Pet&) const = default;
+
   std::string nickname;
   std::int64_t exp = 0;
   std::int64_t nxtexp = 0;

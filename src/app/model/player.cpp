@@ -49,12 +49,14 @@ std::optional<NoticeLine> changeLine(std::string_view label, double before, doub
 }
 
 /// A thing without a GUID could never be named in a request, so it is left out.
-template <class Item>
-void file(Bag<Item>& bag, const Json& record) {
+template <class Item, class Put>
+void file(const Put& put, const Json& record) {
   Item item(record);
   Guid guid = item.id;
-  if (!guid.empty()) bag.put(std::move(guid), std::move(item));
+  if (!guid.empty()) put(std::move(guid), std::move(item));
 }
+
+bool isMark(const Json& record) { return record["QZID"].toInt().value_or(0) >= item::kFirstMark; }
 
 }  // namespace
 
@@ -65,20 +67,53 @@ Player::Player(const Json& record, ServerConnect& server, PlayerHost& host)
 }
 
 void Player::fillBags(const Json& record) {
-  for (const Json& each : record["pets"].items()) file(pets, each);
-  for (const Json& each : record["equips"].items()) file(equips, each);
-  for (const Json& each : record["props"].items()) {
-    if (each["QZID"].toInt().value_or(0) < item::kFirstMark) {
-      file(props, each);
-    } else {
-      file(others, each);
+  const std::vector<Json> things = record["props"].items();
+  pets.refill([&](const auto& put) {
+    for (const Json& each : record["pets"].items()) file<Pet>(put, each);
+  });
+  equips.refill([&](const auto& put) {
+    for (const Json& each : record["equips"].items()) file<Equipment>(put, each);
+  });
+  props.refill([&](const auto& put) {
+    for (const Json& each : things) {
+      if (!isMark(each)) file<Property>(put, each);
     }
-  }
-  for (const Json& each : record["others"].items()) file(others, each);
-  for (const Json& each : record["tasks"].items()) file(tasks, each);
-  for (const Json& each : record["skills"].items()) {
-    if (const auto qzid = each["QZID"].toInt()) skills.put(*qzid, Skill(each));
-  }
+  });
+  // Marks come among the consumables too.
+  others.refill([&](const auto& put) {
+    for (const Json& each : things) {
+      if (isMark(each)) file<UserResource>(put, each);
+    }
+    for (const Json& each : record["others"].items()) file<UserResource>(put, each);
+  });
+  tasks.refill([&](const auto& put) {
+    for (const Json& each : record["tasks"].items()) file<UserResource>(put, each);
+  });
+  skills.refill([&](const auto& put) {
+    for (const Json& each : record["skills"].items()) {
+      if (const auto qzid = each["QZID"].toInt()) put(*qzid, Skill(each));
+    }
+  });
+}
+
+void Player::takeRecord(const Json& record) {
+  if (!requireRecord(record)) return;
+
+  reloadData(record);
+  fillBags(record);
+  // As in a model built from the record, which knows neither.
+  otherslots = 0;
+  mapname_.reset();
+}
+
+bool Player::operator==(const Player& other) const {
+  const auto fields = [](const Player& player) -> std::pair<const Target&, const RoleFields&> {
+    return {player, player};
+  };
+  return fields(*this) == fields(other) && pets == other.pets && equips == other.equips &&
+         props == other.props && others == other.others && tasks == other.tasks &&
+         skills == other.skills && otherslots == other.otherslots &&
+         knownAttributes_ == other.knownAttributes_;
 }
 
 void Player::reloadData(const Json& record) {
@@ -88,6 +123,7 @@ void Player::reloadData(const Json& record) {
   RoleFields::operator=(readRoleFields(record));
   if (firstcard > Clock::current().now()) vip = std::max(vip, kFirstCardVip);
   handbook_.reset();
+  gotPetNum_.reset();
 
   knownAttributes_.clear();
   for (const auto& attribute : kWatched) {

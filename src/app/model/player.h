@@ -40,9 +40,9 @@ struct RoleLook {
 
 /// The client's copy of the role: its fields, its bags, and one request method for each action.
 ///
-/// The session replaces it after every fight, so keep GUIDs and never pointers into it. It must
-/// live in a `shared_ptr`: a request keeps its model alive, patches that one, and calls back even
-/// when it has been replaced meanwhile.
+/// The session takes every fetched record into it, and replaces it while a request is under way,
+/// so keep GUIDs and never pointers into it. It must live in a `shared_ptr`: a request keeps its
+/// model alive, patches that one, and calls back even when it has been replaced meanwhile.
 ///
 /// One request is under way at a time. A second is refused with `kBusyText`, or, where it is marked
 /// silent, without any callback. Methods that take a `Callback` or an `OnSuccess` are all silent. A
@@ -72,6 +72,11 @@ class Player : public Target, public RoleFields, public std::enable_shared_from_
 
   /// Replaces every scalar field. A record without fields changes nothing.
   void reloadData(const Json& record);
+  /// Takes a whole role record in place, so that the model equals one built from it, while the
+  /// things that have not changed keep their memory. A record without fields changes nothing.
+  void takeRecord(const Json& record);
+  /// Whether both hold what one record gives: the fields, the bags in order and the places bought.
+  bool operator==(const Player& other) const;
   /// The same, with notices of the changed attributes and the event. Ask for the record with
   /// `ServerConnect::requestRoleRecord`.
   void refreshRoleData(const Json& record);

@@ -205,6 +205,8 @@ struct RoleFields {
   std::int64_t charge300dm = 0;
   std::int64_t charge600dm = 0;
   std::int64_t gameover = 0;
+
+  bool operator==(const RoleFields&) const = default;
 };
 
 RoleFields readRoleFields(const Json& record);

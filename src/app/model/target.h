@@ -17,6 +17,8 @@ class Target {
   /// The path of the icon; empty where there is none.
   virtual std::string getImage() const;
 
+  bool operator==(const Target&) const = default;
+
   Guid id;
   int level = 0;
   std::string name;

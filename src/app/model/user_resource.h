@@ -16,6 +16,8 @@ class UserResource : public Target {
 
   std::string getImage() const override;
 
+  bool operator==(const UserResource&) const = default;
+
   /// The template id.
   int QZID = 0;
   ItemType type = ItemType::Untyped;
@@ -30,6 +32,8 @@ class UserResource : public Target {
 class Property : public UserResource {
  public:
   explicit Property(const Json& record);
+
+  bool operator==(const Property&) const = default;
 };
 
 /// A learned pet skill with its level.
@@ -38,6 +42,8 @@ class Skill : public UserResource {
   using UserResource::UserResource;
 
   std::string getImage() const override { return {}; }
+
+  bool operator==(const Skill&) const = default;
 };
 
 /// Whether an answer describes a thing at all, so that the model may be given one from it.

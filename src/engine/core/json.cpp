@@ -5,31 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_value.h"
 #include "engine/core/numbers.h"
 #include "engine/core/unicode.h"
 
 namespace vaxo {
 namespace {
 
-struct Member;
-using List = std::vector<Json::Value>;
-using Object = std::vector<Member>;
+using json_detail::List;
+using json_detail::Object;
 
-}  // namespace
-
-struct Json::Value {
-  std::variant<std::monostate, bool, double, std::string, List, Object> held;
-};
-
-namespace {
-
-struct Member {
-  std::string name;
-  Json::Value value;
-};
-
-/// Readers recurse over documents, so depth is bounded where they enter.
-constexpr std::size_t kDeepestNesting = 128;
 constexpr std::int64_t kLargestInt = 1'000'000'000;
 
 template <class T>
@@ -37,65 +22,15 @@ const T* as(const std::shared_ptr<const Json::Value>& value) {
   return value ? std::get_if<T>(&value->held) : nullptr;
 }
 
-/// Builds values from the parser's events. The library's own ordered document copies whole
-/// subtrees whenever an object grows, which a role record with full bags can't afford.
-class Builder {
- public:
-  Json::Value root;
-
-  bool null() { return put({}); }
-  bool boolean(bool value) { return put({value}); }
-  bool number_integer(std::int64_t value) { return put({static_cast<double>(value)}); }
-  bool number_unsigned(std::uint64_t value) { return put({static_cast<double>(value)}); }
-  bool number_float(double value, const std::string&) { return put({value}); }
-  bool string(std::string& value) { return put({value}); }
-  bool binary(nlohmann::json::binary_t&) { return false; }
-  bool start_object(std::size_t) { return open({Object()}); }
-  bool start_array(std::size_t) { return open({List()}); }
-  bool end_object() { return close(); }
-  bool end_array() { return close(); }
-  bool parse_error(std::size_t, const std::string&, const std::exception&) { return false; }
-
-  bool key(std::string& name) {
-    std::get<Object>(open_.back().held).push_back({name, {}});
-    return true;
-  }
-
- private:
-  bool open(Json::Value container) {
-    open_.push_back(std::move(container));
-    return open_.size() <= kDeepestNesting;
-  }
-
-  bool close() {
-    Json::Value finished = std::move(open_.back());
-    open_.pop_back();
-    return put(std::move(finished));
-  }
-
-  bool put(Json::Value value) {
-    if (open_.empty()) {
-      root = std::move(value);
-    } else if (auto* list = std::get_if<List>(&open_.back().held)) {
-      list->push_back(std::move(value));
-    } else {
-      std::get<Object>(open_.back().held).back().value = std::move(value);
-    }
-    return true;
-  }
-
-  std::vector<Json::Value> open_;
-};
-
 }  // namespace
 
 std::optional<Json> Json::parse(std::string_view text) {
-  // One player's broken line must not cost everyone the whole answer that carries it.
-  if (!isValidUtf8(text)) return parse(encodeUtf8(decodeUtf8(text)));
-
-  Builder builder;
-  if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
-  return Json(std::make_shared<const Value>(std::move(builder.root)));
+  auto root = std::make_shared<Value>();
+  if (json_detail::read(text, *root)) return Json(std::move(root));
+  // The reader refuses invalid UTF-8, so a text is only checked once it has been refused: one
+  // player's broken line must not cost everyone the whole answer that carries it.
+  if (isValidUtf8(text)) return std::nullopt;
+  return parse(encodeUtf8(decodeUtf8(text)));
 }
 
 Json Json::emptyObject() { return Json(std::make_shared<const Value>(Value{Object()})); }

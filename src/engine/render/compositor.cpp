@@ -5,13 +5,12 @@
 #include <utility>
 
 #include "engine/render/library_handles.h"
+#include "engine/render/resampling.h"
 #include "engine/render/texture_cache.h"
 
 namespace vaxo {
 namespace {
 
-/// Textures may take this many times the screen's own memory.
-constexpr std::size_t kScreensOfTextures = 10;
 /// How far a layer may have moved up the list and still be recognised.
 constexpr std::size_t kLookAhead = 96;
 /// Painting one more rectangle costs about as much as painting this many more pixels.
@@ -43,33 +42,38 @@ void addDamage(std::vector<PixelRect>& damage, PixelRect area) {
   damage.push_back(area);
 }
 
-/// Has `image` sampled so that the screen pixel `origin` is its (0, 0).
-bool setSampling(pixman_image_t* image, const Affine& toScreen, const PixelRect& origin) {
+/// The map from the screen's pixels to the picture's, in pixman's fixed point, that has the screen
+/// pixel `origin` sample at the picture's (0, 0).
+std::optional<pixman_transform_t> sampling(const Affine& toScreen, const PixelRect& origin) {
   const auto inverse = toScreen.inverse();
-  if (!inverse) return false;
+  if (!inverse) return std::nullopt;
   const Affine m =
       *inverse * Affine::translation({static_cast<float>(origin.x), static_cast<float>(origin.y)});
   const pixman_f_transform exact{{{m.a, m.c, m.tx}, {m.b, m.d, m.ty}, {0, 0, 1}}};
   pixman_transform_t transform;
-  return pixman_transform_from_pixman_f_transform(&transform, &exact) &&
-         pixman_image_set_transform(image, &transform) &&
-         pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  if (!pixman_transform_from_pixman_f_transform(&transform, &exact)) return std::nullopt;
+  return transform;
 }
 
 void composite(pixman_image_t* screen, const Layer& layer, const PixelRect& part) {
+  if (layer.texture && !layer.isPlainCopy()) {
+    const auto toPicture = sampling(layer.toScreen, layer.area);
+    if (!toPicture) return;
+    const BlendTarget target{pixman_image_get_data(screen),
+                             pixman_image_get_stride(screen) / kBytesPerPixel};
+    blendResampled(layer.texture->pixels(layer.density).bitmap, *toPicture, layer.color.a, target,
+                   part, layer.area.x, layer.area.y);
+    return;
+  }
+
   PixmanImage source;
   PixmanImage mask;
   PixelRect origin = layer.area;
   if (layer.texture) {
     const auto& pixels = layer.texture->pixels(layer.density);
-    source =
-        pixmanView(pixels.bitmap, pixels.bitmap.bounds(), pixels.opaque && layer.isPlainCopy());
+    source = pixmanView(pixels.bitmap, pixels.bitmap.bounds(), pixels.opaque);
     if (layer.color.a < 255) mask = pixmanSolid(layer.color);
-    if (layer.isPlainCopy()) {
-      origin = {static_cast<int>(layer.toScreen.tx), static_cast<int>(layer.toScreen.ty)};
-    } else if (!setSampling(source.get(), layer.toScreen, origin)) {
-      return;
-    }
+    origin = {static_cast<int>(layer.toScreen.tx), static_cast<int>(layer.toScreen.ty)};
   } else {
     source = pixmanSolid(layer.color);
   }
@@ -116,8 +120,7 @@ std::vector<PixelRect> Compositor::paint(const DrawList& list) {
   for (const auto& layer : layers_) {
     if (layer.texture) layer.texture->lastShown = framesDrawn_;
   }
-  const auto screenBytes = static_cast<std::size_t>(pixelCount(bounds_) * kBytesPerPixel);
-  TextureCache::current().trim(kScreensOfTextures * screenBytes, framesDrawn_);
+  TextureCache::current().tidy(framesDrawn_);
   return damage;
 }
 
