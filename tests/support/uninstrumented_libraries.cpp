@@ -1,5 +1,5 @@
 // What the thread sanitizer is to make of the libraries that come built without it. Its runtime
-// reads this as the test program starts.
+// reads this as the program starts.
 
 /// The thread sanitizer sees none of the HTTP library's own memory accesses nor its atomics, but it
 /// does see the memory functions that the library calls. So the table of request methods that the
