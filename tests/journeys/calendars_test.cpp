@@ -114,8 +114,13 @@ TEST_F(CalendarJourney, OneCalendarLoadsAtATimeAndALostSessionLocksNone) {
   game.release();
 
   game.waitForText("请重新登陆");
+  // The login scene's notice board opens over the question; the question is answered after it.
+  closeNoticeBoard(game);
   game.tap(kConfirm);
-  enterGame(game);
+  game.tap("Btn_Guest");
+  if (game.has("msg_box")) game.tap(kConfirm);
+  enterServer(game);
+  reachHub(game);
   showGiftIntroPage(GiftIntroType::remain);
   game.waitFor(byText("新手礼包"), 1);
 }

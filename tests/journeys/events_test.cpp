@@ -48,7 +48,7 @@ TEST_F(EventsJourney, EachBenefitsTabClaimsOnceAndRedraws) {
 
   const std::int64_t diamonds = app->player->dcoin;
   tapGiftRow(game, "VIP每日奖励");
-  game.waitForText("你获得了 钻石 x80", 1);
+  game.waitForText("你获得了 钻石 x120", 1);
   game.waitUntil([] { return app->player->vipreward == 0; }, 1);
   game.wait(0.3);
   EXPECT_THAT(rowTexts(),
