@@ -21,7 +21,7 @@ constexpr int kWeightShift = 16 - kWeightBits;
 constexpr std::int32_t kWeightOne = 1 << kWeightBits;
 constexpr std::uint32_t kOpaque = 0xff000000;
 
-/// The steps i in [first, last) of [0, count) at which lowest <= start + i * step <= highest.
+/// Samples [first, last) of a row.
 struct Steps {
   std::int64_t first = 0;
   std::int64_t last = 0;
@@ -29,6 +29,7 @@ struct Steps {
 
 std::int64_t floorDivision(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && a < 0); }
 
+/// The steps i of [0, count) at which lowest <= start + i * step <= highest.
 Steps stepsWithin(std::int64_t start, std::int64_t step, std::int64_t lowest, std::int64_t highest,
                   int count) {
   if (step == 0) return start >= lowest && start <= highest ? Steps{0, count} : Steps{};

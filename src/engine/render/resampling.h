@@ -21,8 +21,9 @@ struct BlendTarget {
 ///
 /// The pixels are exactly those that pixman's general road gives for that composition (an OVER
 /// with a bilinear filter, no repeat and a solid mask), which turning and skewed layers used to
-/// take. This road is several times quicker: it passes over the pixels where the picture has
-/// no ink, resamples a pixel with a few vector instructions, and copies opaque results.
+/// take. This road is several times quicker: it passes over the samples whose neighbours have
+/// no ink without reading them, weighs four samples at a time with vector instructions, and
+/// takes the samples of flat areas as they are.
 void blendResampled(const Bitmap& picture, const PixelRect& ink,
                     const pixman_transform_t& toPicture, std::uint8_t alpha, BlendTarget target,
                     const PixelRect& part, int originX, int originY);
