@@ -151,11 +151,12 @@ struct Row {
   std::int64_t x(std::int64_t i) const { return startX + i * stepX; }
   std::int64_t y(std::int64_t i) const { return startY + i * stepY; }
 
-  /// The samples, of the first `count`, whose top left neighbour lies at `lowest` or beyond on
-  /// both axes and at most at `right` across and `bottom` down, in fixed point.
-  Steps within(std::int64_t lowest, std::int64_t right, std::int64_t bottom, int count) const {
-    const Steps across = stepsWithin(startX, stepX, lowest, right, count);
-    const Steps down = stepsWithin(startY, stepY, lowest, bottom, count);
+  /// The samples, of the first `count`, whose top left neighbour lies within the rectangle of
+  /// picture pixels from (left, top) to (right, bottom), both included.
+  Steps within(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+               int count) const {
+    const Steps across = stepsWithin(startX, stepX, left * kOne, (right + 1) * kOne - 1, count);
+    const Steps down = stepsWithin(startY, stepY, top * kOne, (bottom + 1) * kOne - 1, count);
     const std::int64_t first = std::max(across.first, down.first);
     return {first, std::max(first, std::min(across.last, down.last))};
   }
@@ -327,11 +328,12 @@ std::int64_t blendFourByFour(const Bitmap&, const Row&, std::int64_t first, std:
 
 }  // namespace
 
-void blendResampled(const Bitmap& picture, const pixman_transform_t& toPicture, std::uint8_t alpha,
-                    BlendTarget target, const PixelRect& part, int originX, int originY) {
+void blendResampled(const Bitmap& picture, const PixelRect& ink,
+                    const pixman_transform_t& toPicture, std::uint8_t alpha, BlendTarget target,
+                    const PixelRect& part, int originX, int originY) {
   const int width = picture.width();
   const int height = picture.height();
-  if (width == 0 || height == 0 || alpha == 0) return;
+  if (ink.empty() || alpha == 0) return;
 
   pixman_vector_t centre{{pixman_int_to_fixed(part.x - originX) + kFixedHalf,
                           pixman_int_to_fixed(part.y - originY) + kFixedHalf, pixman_fixed_1}};
@@ -346,10 +348,13 @@ void blendResampled(const Bitmap& picture, const pixman_transform_t& toPicture, 
     std::uint32_t* const out =
         target.first + static_cast<std::ptrdiff_t>(y) * target.stride + part.x;
 
-    // Samples whose neighbours all lie outside the picture leave the target as it is.
-    const Steps reached = row.within(-kOne, width * kOne - 1, height * kOne - 1, part.width);
+    // Samples whose neighbours all lie outside the ink leave the target as it is.
+    const Steps reached =
+        row.within(ink.x - 1, ink.y - 1, ink.x + ink.width - 1, ink.y + ink.height - 1, part.width);
     if (reached.first == reached.last) continue;
-    const Steps inside = row.within(0, (width - 1) * kOne - 1, (height - 1) * kOne - 1, part.width);
+    const Steps whole = row.within(0, 0, width - 2, height - 2, part.width);
+    const Steps inside{std::clamp(whole.first, reached.first, reached.last),
+                       std::clamp(whole.last, reached.first, reached.last)};
     if (inside.first == inside.last) {
       blendOneByOne(picture, row, reached.first, reached.last, alpha, out);
       continue;

@@ -98,13 +98,38 @@ TEST(Resampling, GivesExactlyThePixelsOfPixmansGeneralRoad) {
                              part.height);
 
     Bitmap blended = below;
-    blendResampled(picture, toPicture, alpha, {blended.data(), kSide}, part, originX, originY);
+    blendResampled(picture, picture.inkBounds(), toPicture, alpha, {blended.data(), kSide}, part,
+                   originX, originY);
 
     ASSERT_TRUE(blended == expected) << "trial " << trial;
     trialsThatChange += !(expected == below);
   }
   // The cases must not be trivial: more than half of them change something.
   EXPECT_GT(trialsThatChange, kTrials / 2);
+}
+
+TEST(Resampling, PicturesKnowWhereTheirInkIs) {
+  struct Case {
+    std::vector<PixelRect> inked;
+    PixelRect ink;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{{0, 0, 1, 1}}, {0, 0, 1, 1}},
+      {{{6, 4, 1, 1}}, {6, 4, 1, 1}},
+      {{{2, 1, 3, 1}, {1, 3, 1, 2}}, {1, 1, 4, 4}},
+      {{{0, 0, 7, 5}}, {0, 0, 7, 5}},
+  };
+  for (const Case& each : cases) {
+    Bitmap bitmap(7, 5);
+    for (const PixelRect& part : each.inked) {
+      for (int y = part.y; y < part.y + part.height; ++y) {
+        // Even the faintest pixel counts.
+        for (int x = part.x; x < part.x + part.width; ++x) bitmap.data()[y * 7 + x] = 0x01000000;
+      }
+    }
+    EXPECT_EQ(bitmap.inkBounds(), each.ink);
+  }
 }
 
 }  // namespace
