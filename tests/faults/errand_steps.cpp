@@ -5,6 +5,7 @@
 
 #include "app/controller/game_logic.h"
 #include "app/my_app.h"
+#include "driver/gift_rows.h"
 #include "driver/roads.h"
 
 namespace vaxo {
@@ -26,13 +27,13 @@ void tapIfShown(ProxiedGame& game, const Selector& target) {
 }
 
 bool tapBenefitRow(ProxiedGame& game, std::string_view text) {
-  for (const ScreenNode& info : game.driver.findAll("tx_Gift_Info")) {
-    if (!info.text->starts_with(text)) continue;
-    game.driver.tapAt({game.driver.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    game.pass(0.25);
-    return true;
+  try {
+    tapGiftRow(game.driver, text);
+  } catch (const DriverError&) {
+    return false;
   }
-  return false;
+  game.pass(0.25);
+  return true;
 }
 
 bool sees(ProxiedGame& game, std::string_view text, double seconds) {
