@@ -11,8 +11,6 @@
 namespace vaxo {
 namespace {
 
-/// Textures may take this many times the screen's own memory.
-constexpr std::size_t kScreensOfTextures = 10;
 /// How far a layer may have moved up the list and still be recognised.
 constexpr std::size_t kLookAhead = 96;
 /// Painting one more rectangle costs about as much as painting this many more pixels.
@@ -127,8 +125,7 @@ std::vector<PixelRect> Compositor::paint(const DrawList& list) {
   for (const auto& layer : layers_) {
     if (layer.texture) layer.texture->lastShown = framesDrawn_;
   }
-  const auto screenBytes = static_cast<std::size_t>(pixelCount(bounds_) * kBytesPerPixel);
-  TextureCache::current().trim(kScreensOfTextures * screenBytes, framesDrawn_);
+  TextureCache::current().tidy(framesDrawn_);
   return damage;
 }
 
