@@ -78,11 +78,7 @@ class PetsJourney : public Journey {
   void awaitEndOfFight() { awaitRoleFetch(*game, 120); }
 
   std::vector<std::string> rows() const {
-    std::vector<std::string> names;
-    for (const auto& node : game->findAll(Selector("Pet_Name").in("Pet_List"))) {
-      names.push_back(*node.text);
-    }
-    return names;
+    return game->textsOf(Selector("Pet_Name").in("Pet_List"));
   }
   std::string shownPet() const { return game->textOf(Selector("Pet_Name").in("pet_info_detail")); }
 

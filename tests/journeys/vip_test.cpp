@@ -1,8 +1,7 @@
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -10,26 +9,16 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class VipJourney : public Journey {
+class VipJourney : public VeteranJourney {
  protected:
-  VipJourney() { enterGame(game); }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
-  }
-
   void openVip() {
     game.tap("Btn_VIP");
     game.waitFor("vip_page", 1);
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(VipJourney, AFirstLevelPlayerBrowsesAllLevelsAndTakesTheDailyRewardOnce) {
-  patchRole(R"({"vip": 1, "vipreward": 1, "recharge": 12})");
+  changeRole(game, R"({"vip": 1, "vipreward": 1, "recharge": 12})");
   openVip();
   EXPECT_EQ(game.get("IMG_VIP_Player").image, "VAXO_ALL/UI_RE/Badge_VIP_1.png");
   EXPECT_EQ(game.textOf("tx_VIP_Progress"), "12/30");
@@ -55,7 +44,7 @@ TEST_F(VipJourney, AFirstLevelPlayerBrowsesAllLevelsAndTakesTheDailyRewardOnce) 
 }
 
 TEST_F(VipJourney, TheTopLevelFillsItsBarAndANonVipIsTurnedAway) {
-  patchRole(R"({"vip": 15, "vipreward": 0, "recharge": 40000})");
+  changeRole(game, R"({"vip": 15, "vipreward": 0, "recharge": 40000})");
   openVip();
   EXPECT_EQ(game.textOf("tx_VIP_Progress"), "40000/30000");
   EXPECT_EQ(game.get("LoadingBar_VIP").percent, 100);
@@ -63,7 +52,7 @@ TEST_F(VipJourney, TheTopLevelFillsItsBarAndANonVipIsTurnedAway) {
   game.tap(Selector("Btn_Back").in("vip_page"));
   game.waitUntil([&] { return !game.has("vip_page"); }, 1);
 
-  patchRole(R"({"vip": 0, "vipreward": 1})");
+  changeRole(game, R"({"vip": 0, "vipreward": 1})");
   openVip();
   EXPECT_EQ(game.get("IMG_VIP_Player").image, "VAXO_ALL/UI_RE/Badge_VIP_0.png");
   EXPECT_EQ(game.get("IMG_VIP_Browse").image, "VAXO_ALL/UI_RE/Badge_VIP_1.png");

@@ -41,11 +41,9 @@ class Writer {
 
  private:
   void separate() {
-    if (afterKey_) {
-      afterKey_ = false;
-    } else if (!firsts_.empty() && !std::exchange(firsts_.back(), false)) {
-      text += ',';
-    }
+    if (std::exchange(afterKey_, false) || firsts_.empty()) return;
+    if (!firsts_.back()) text += ',';
+    firsts_.back() = false;
   }
 
   bool put(const std::string& value) {
