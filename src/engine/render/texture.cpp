@@ -29,6 +29,7 @@ const Texture::Pixels& Texture::pixels(float density) {
   const bool opaque = bitmap.isOpaque();
   const PixelRect ink = bitmap.inkBounds();
   bytes_ += bitmap.bytes();
+  ++pixelsMade_;
   return variants_.emplace_back(Pixels{std::move(bitmap), opaque, ink});
 }
 

@@ -41,11 +41,16 @@ class Texture {
   /// The number of the last frame that had it on the screen.
   std::uint64_t lastShown = 0;
 
+  /// How many times any texture has made pixels. Nothing else adds to what textures hold, so
+  /// while it stays the same their sum can only have fallen.
+  static std::uint64_t pixelsMade() { return pixelsMade_; }
+
  private:
   Size size_;
   Recipe recipe_;
   std::list<Pixels> variants_;
   std::size_t bytes_ = 0;
+  inline static std::uint64_t pixelsMade_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

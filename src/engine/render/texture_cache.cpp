@@ -135,8 +135,13 @@ void TextureCache::forgetClosedPages(double now) {
 }
 
 void TextureCache::trim(std::size_t budget, std::uint64_t frame) {
+  const std::uint64_t made = Texture::pixelsMade();
+  if (lastFit_ && lastFit_->pixelsMade == made && lastFit_->budget <= budget) return;
   std::size_t total = bytes();
-  if (total <= budget) return;
+  if (total <= budget) {
+    lastFit_ = Fit{budget, made};
+    return;
+  }
 
   std::vector<Texture*> unseen;
   for (const auto& [key, entry] : entries_) {
@@ -148,6 +153,7 @@ void TextureCache::trim(std::size_t budget, std::uint64_t frame) {
     total -= texture->bytes();
     texture->dropPixels();
   }
+  if (total <= budget) lastFit_ = Fit{budget, made};
 }
 
 std::size_t TextureCache::bytes() const {

@@ -77,6 +77,13 @@ class TextureCache : public Service<TextureCache> {
   std::size_t budget_;
   int insertedSinceSweep_ = 0;
   double lastLookForClosed_ = 0;
+  /// The last budget that the cache was found within, and `Texture::pixelsMade` then: summing
+  /// every entry in every frame cost as much as a fighter's drawing.
+  struct Fit {
+    std::size_t budget;
+    std::uint64_t pixelsMade;
+  };
+  std::optional<Fit> lastFit_;
 };
 
 }  // namespace vaxo
