@@ -18,18 +18,20 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fpch-preprocess)
 endif()
 
+# A target whose property VAXO_NO_SANITIZER is set is built and linked without the sanitizers.
+set(sanitized "$<NOT:$<BOOL:$<TARGET_PROPERTY:VAXO_NO_SANITIZER>>>")
+
 option(VAXO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(VAXO_SANITIZE)
-  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  set(sanitizers "$<${sanitized}:-fsanitize=address,undefined,float-cast-overflow>"
+                 "$<${sanitized}:-fno-sanitize-recover=all>")
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_link_options(${sanitizers})
 endif()
 
 option(VAXO_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
 if(VAXO_THREAD_SANITIZE)
-  # A target whose property VAXO_NO_THREAD_SANITIZER is set is built and linked without it.
-  set(thread_sanitizer
-      "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:VAXO_NO_THREAD_SANITIZER>>>:-fsanitize=thread>")
+  set(thread_sanitizer "$<${sanitized}:-fsanitize=thread>")
   add_compile_options(${thread_sanitizer} -fno-omit-frame-pointer)
   add_link_options(${thread_sanitizer})
 endif()
