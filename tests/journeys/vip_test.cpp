@@ -11,7 +11,6 @@ namespace vaxo {
 namespace {
 
 using testing::HasSubstr;
-using testing::StartsWith;
 
 class VipJourney : public VeteranJourney {
  protected:
@@ -28,7 +27,10 @@ TEST_F(VipJourney, AFirstLevelPlayerBrowsesAllLevelsAndTakesTheDailyRewardOnce) 
   EXPECT_EQ(game.textOf("tx_VIP_Progress"), "12/30");
   EXPECT_EQ(game.get("LoadingBar_VIP").percent, 40);
   EXPECT_EQ(game.textOf("tx_Heading"), "VIP每日奖励");
-  EXPECT_THAT(game.textOf("tx_VIP_Text"), StartsWith(" [炎之圣石] x 1个\n [火种] x 100个"));
+  // Level 1's daily reward, from the shared table.
+  EXPECT_EQ(
+      game.textOf("tx_VIP_Text"),
+      " [炎之圣石] x 1个\n [火种] x 100个\n [石币] x 10000个\n [钻石] x 50颗\n [强化灵石] x 1颗");
   EXPECT_TRUE(game.has("Reminder_VIP"));
 
   game.tap("Btn_Prev");

@@ -150,5 +150,6 @@ std::string QZManager::roleIcon(std::optional<int> roleImageId) const {
 }
 
 const std::vector<int>& QZManager::vipExp() const { return instance().VIPEXP; }
+const std::vector<Rewards>& QZManager::vipRewards() const { return instance().VIPGET; }
 
 }  // namespace vaxo

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/model/reward_entry.h"
 #include "app/model/static_rows.h"
 #include "engine/core/service.h"
 
@@ -75,6 +76,8 @@ class QZManager : public Service<QZManager> {
   std::string roleIcon(std::optional<int> roleImageId) const;
   /// `VIPEXP`: the recharge totals of VIP levels 1 to 15.
   const std::vector<int>& vipExp() const;
+  /// `VIPGET`: the daily rewards of VIP levels 1 to 15.
+  const std::vector<Rewards>& vipRewards() const;
 
  private:
   const StaticTables& instance() const;

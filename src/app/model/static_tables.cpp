@@ -161,7 +161,8 @@ StaticTables StaticTables::load() {
           .RIDDING_PET_SKIN = readById(table("RIDDING_PET_SKIN"), readRidingSkin),
           .PLAYER_ANIMATION = readById(table("PLAYER_ANIMATION"), readRoleAnimation),
           .ROLE_ICON = readById(table("ROLE_ICON"), text),
-          .VIPEXP = readList(table("VIPEXP"), whole)};
+          .VIPEXP = readList(table("VIPEXP"), whole),
+          .VIPGET = readList(table("VIPGET"), readRewards)};
 }
 
 }  // namespace vaxo

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/model/reward_entry.h"
 #include "app/model/static_rows.h"
 
 namespace vaxo {
@@ -37,6 +38,7 @@ struct StaticTables {
   std::map<int, RoleAnimation> PLAYER_ANIMATION;
   std::map<int, std::string> ROLE_ICON;
   std::vector<int> VIPEXP;
+  std::vector<Rewards> VIPGET;
 };
 
 }  // namespace vaxo

@@ -71,9 +71,9 @@ class ModelTest : public testing::Test {
               {"GUID": "i3", "QZID": 30176, "count": 1}]})";
 
   ModelTest() {
-    for (const char* name :
-         {"PVPREWARD", "RIDINGPET", "PETEXP", "SKILLS", "SKILLSCONSUME", "FAMILYSKILL",
-          "FAMILYPRIVILEGE", "PETPIECETABLE", "RIDDING_PET_SKIN", "PLAYER_ANIMATION", "VIPEXP"}) {
+    for (const char* name : {"PVPREWARD", "RIDINGPET", "PETEXP", "SKILLS", "SKILLSCONSUME",
+                             "FAMILYSKILL", "FAMILYPRIVILEGE", "PETPIECETABLE", "RIDDING_PET_SKIN",
+                             "PLAYER_ANIMATION", "VIPEXP", "VIPGET"}) {
       table(name, "{}");
     }
     table("QZDB", R"({"30200": {"NAME": "火种", "TYPE": 3}})");

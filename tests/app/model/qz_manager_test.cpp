@@ -20,7 +20,7 @@ class QZManagerTest : public testing::Test {
     for (const char* name :
          {"QZDB", "MAP", "PET", "EQUIPMENT", "PVPREWARD", "RIDINGPET", "PETEXP", "SKILLS",
           "SKILLSCONSUME", "FAMILYSKILL", "FAMILYPRIVILEGE", "PETPIECETABLE", "RIDDING_PET_SKIN",
-          "PLAYER_ANIMATION", "ROLE_ICON", "VIPEXP"}) {
+          "PLAYER_ANIMATION", "ROLE_ICON", "VIPEXP", "VIPGET"}) {
       table(name, "{}");
     }
   }

@@ -85,8 +85,6 @@ TEST(VipLevels, TheTextsOfEachLevelFollowItsTable) {
       " 挂机经验+50%- 挂机金钱+50%- 骑宠属性+20%- 来吉VIP抽卡15次/日- 快速战斗 无限制-"
       " 锻造刷新 无限制- 竞技场保护 无限制- 商城刷新 无限制- 背包拓展 无上限- 兽栏拓展 无上限-"
       " 解除加入家族最低50级限制- 解除每日贡献最低1500钻石限制");
-  EXPECT_EQ(VIPGET(1),
-            " [炎之圣石] x 1个- [火种] x 100个- [石币] x 10000个- [钻石] x 50颗- [强化灵石] x 1颗");
   EXPECT_EQ(vipLines(" a- b"), " a\n b");
   EXPECT_EQ(vipPercent(50, 100), 50);
   EXPECT_EQ(vipPercent(100, 100), 100);

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "app/config/config.h"
+#include "app/config/item_ids.h"
 #include "app/my_app.h"
 
 namespace vaxo {
@@ -45,28 +46,10 @@ constexpr int kFamilyFreedomFromLevel = 4;
 std::string perDay(int count) { return count == u ? "无限制" : fmt::format("{}次/日", count); }
 std::string limit(int count) { return count == u ? "无上限" : fmt::format("上限{}格", count); }
 
-struct RewardColumn {
-  const char* name;
-  const char* unit;
-};
-
-constexpr RewardColumn kColumns[] = {
-    {"炎之圣石", "个"}, {"火种", "个"},     {"来吉币", "个"},   {"石币", "个"},
-    {"钻石", "颗"},     {"强化灵石", "颗"}, {"神器灵石", "颗"}, {"守护之翼", "个"},
-    {"骑证碎片", "个"}, {"野性兽魂", "个"},
-};
-
-/// 0 for an item that the level doesn't list.
-constexpr int kRewards[kHighestVip][std::size(kColumns)] = {
-    {1, 100, 0, 10000, 50, 1, 0, 0, 0, 0},         {2, 200, 0, 20000, 60, 2, 0, 0, 0, 0},
-    {3, 300, 0, 30000, 70, 3, 0, 0, 0, 0},         {4, 400, 1, 33000, 80, 4, 1, 0, 0, 0},
-    {5, 500, 1, 36000, 90, 5, 1, 0, 0, 0},         {5, 600, 2, 50000, 100, 6, 2, 1, 10, 100},
-    {5, 700, 2, 100000, 110, 7, 2, 1, 11, 110},    {6, 800, 2, 130000, 120, 8, 3, 1, 12, 120},
-    {6, 900, 2, 160000, 130, 9, 4, 2, 13, 130},    {6, 1000, 3, 200000, 140, 10, 5, 2, 14, 140},
-    {7, 1100, 3, 200000, 150, 11, 6, 2, 15, 150},  {7, 1200, 3, 200000, 160, 12, 7, 2, 16, 160},
-    {7, 1300, 3, 200000, 170, 13, 8, 2, 17, 170},  {8, 1400, 3, 200000, 180, 14, 9, 3, 18, 180},
-    {8, 1500, 4, 200000, 200, 15, 10, 3, 20, 200},
-};
+/// The things that the daily reward counts in 颗; the others are counted in 个.
+bool countedInGrains(int qzid) {
+  return qzid == item::kDiamond || qzid == item::kIntensifyStone || qzid == item::kGodStone;
+}
 
 int indexOf(int level) { return std::clamp(level, 1, kHighestVip) - 1; }
 
@@ -87,12 +70,14 @@ std::string PRIVILEGE(int level) {
 }
 
 std::string VIPGET(int level) {
+  const std::vector<Rewards>& levels = app->qz.vipRewards();
+  if (levels.empty()) return "";
   std::string text;
-  const auto& counts = kRewards[indexOf(level)];
-  for (std::size_t i = 0; i < std::size(counts); ++i) {
-    if (counts[i] == 0) continue;
+  for (const RewardEntry& entry :
+       levels[std::min<std::size_t>(indexOf(level), levels.size() - 1)]) {
     if (!text.empty()) text += "-";
-    text += fmt::format(" [{}] x {}{}", kColumns[i].name, counts[i], kColumns[i].unit);
+    text += fmt::format(" [{}] x {}{}", app->qz.getNameByQZ(entry.QZID), entry.COUNT,
+                        countedInGrains(entry.QZID) ? "颗" : "个");
   }
   return text;
 }
