@@ -27,8 +27,11 @@ endif()
 
 option(VAXO_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
 if(VAXO_THREAD_SANITIZE)
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=thread)
+  # A target whose property VAXO_NO_THREAD_SANITIZER is set is built and linked without it.
+  set(thread_sanitizer
+      "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:VAXO_NO_THREAD_SANITIZER>>>:-fsanitize=thread>")
+  add_compile_options(${thread_sanitizer} -fno-omit-frame-pointer)
+  add_link_options(${thread_sanitizer})
 endif()
 
 option(VAXO_FUZZ "Build the fuzzers, which need clang" OFF)

@@ -19,7 +19,8 @@ PlatformOptions platformOptions(const ClientOptions& options) {
                      .channelLogin = options.channelLogin,
                      .loginServer = fmt::format("http://{}:{}", login.host, login.port),
                      .opensLinks = options.onDesktop},
-          .onDesktop = options.onDesktop};
+          .onDesktop = options.onDesktop,
+          .textureBudget = options.textureBudget};
 }
 
 }  // namespace

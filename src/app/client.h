@@ -23,6 +23,7 @@ struct ClientOptions {
   Size screen{CONFIG_SCREEN_WIDTH, CONFIG_SCREEN_HEIGHT};
   std::uint32_t seed = 0;
   bool onDesktop = false;
+  std::size_t textureBudget = TextureCache::kDefaultBudget;
 };
 
 /// The whole running game, from the login scene on. It needs a `Clock`, and someone to run the

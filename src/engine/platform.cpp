@@ -11,6 +11,7 @@ Platform::Platform(const PlatformOptions& options)
       audio_(options.onDesktop),
       native_(options.native),
       fonts_(options.defaultFont),
+      textures_(options.textureBudget),
       stage_(options.canvas) {
   prepareHeapForPictures();
   compositor_.resize(options.canvas, 1);

@@ -30,6 +30,8 @@ struct PlatformOptions {
   NativeOptions native;
   /// Whether the desktop's sound device and keyring may be used.
   bool onDesktop = false;
+  /// The memory that the pixels of pictures and texts may take, in bytes.
+  std::size_t textureBudget = TextureCache::kDefaultBudget;
 };
 
 /// Plays the phone: it owns every service but the `Clock`, and runs the frames. Whoever drives it,

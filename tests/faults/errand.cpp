@@ -123,7 +123,7 @@ bool claimVipDaily(ProxiedGame& game, int tries) {
   tap(game, "Btn_Recharge_Gift");
   outwait(game, "你获得了");
   const bool claimed =
-      tapBenefitRow(game, "VIP每日奖励") && sees(game, "你获得了 钻石 x80", kAnswerArrival);
+      tapBenefitRow(game, "VIP每日奖励") && sees(game, "你获得了 钻石 x120", kAnswerArrival);
   tapIfShown(game, Selector("Btn_Back").in("activity_page"));
   return claimed;
 }

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "app/config/config.h"
+#include "app/pages/battle/battle_tags.h"
 #include "driver/roads.h"
 #include "faults/errand.h"
 #include "fuzz/json_mutator.h"
@@ -17,10 +18,12 @@
 namespace vaxo {
 namespace {
 
-/// One move of the way to a start: a tap, or text typed into a box.
+/// One move of the way to a start: a tap, or text typed into a box, once the target is shown.
 struct Move {
   Selector target;
   const char* typed = nullptr;
+  /// How long the target may take to come.
+  double wait = 0;
 };
 
 /// A place where an outing of the veteran begins, for pages that lie behind several exact moves.
@@ -29,7 +32,17 @@ struct Start {
   /// Slept away first, so that what is fought at set hours has been fought.
   double hours;
   std::vector<Move> moves;
+  /// Made to the stored role once logged in.
+  const char* patch = nullptr;
 };
+
+/// A role of the first level on the frontier map, without its gear and its fighting pets, which
+/// loses to the map's boss.
+constexpr auto kWeakened =
+    R"({"map": 1018, "level": 1, "reincarnation": 0, "basevit": 0, "basestr": 0,
+    "basesta": 0, "basespd": 0, "onfightpet1": "", "onfightpet2": "", "onridepet": "",
+    "worn": ["", "", "", "", "", "", "", ""]})";
+constexpr double kLongestFight = 300;
 
 /// The monkey seldom makes all of these moves in a row by chance, so some outings begin with them,
 /// and then play on from the page.
@@ -55,8 +68,17 @@ const Start kStarts[] = {
     {"members", 0, {{kHubTab}, {"Btn_Guild"}, {"Btn_Members"}}},
     {"warehouse", 0, {{kHubTab}, {"Btn_Guild"}, {"Btn_Warehouse"}}},
     {"maps", 0, {{kHubTab}, {"Btn_Guild"}, {"Btn_WelfareMap"}}},
+    // The report of a lost boss fight.
+    {"boss",
+     0,
+     {{kBattleTab},
+      {battle_tag::changemap_btn},
+      {byText("雷霆之巅").in("map_item")},
+      {"Btn_Map_Boss"},
+      {"Btn_Fight_Finsh", nullptr, kLongestFight}},
+     kWeakened},
     // Among the items, those to exchange open the exchange.
-    {"items", 0, {{kBagTab}, {"Btn_Item_List"}}},
+    {"items", 0, {{kBagTab}, {"Btn_Item_List"}, {byText("金宝箱")}}},
 };
 
 struct Outing {
@@ -108,11 +130,12 @@ void goToTheStart(ProxiedGame& game, const Start& start) {
       kLongestLogin);
   game.pass(2);
   closeDialogs(game);
+  if (start.patch) patchAndFetch(game, start.patch);
   if (start.hours > 0) game.driver.skipTime(3600 * start.hours);
   game.pass(2);
   closeDialogs(game);
   for (const Move& move : start.moves) {
-    if (!game.driver.has(move.target)) continue;
+    if (!game.passUntil([&] { return game.driver.has(move.target); }, move.wait)) continue;
     move.typed ? game.driver.type(move.target, move.typed) : game.driver.tap(move.target);
     game.pass(1);
   }
@@ -230,8 +253,8 @@ std::vector<Outing> longOutings() {
 
 INSTANTIATE_TEST_SUITE_P(Long, MonkeyTest, testing::ValuesIn(longOutings()), nameOf);
 
-/// A page that the monkey never reaches is a page that it never tests, so some outings in one
-/// program must show every layout between them.
+/// A page that the monkey never reaches is a page that it never tests, so the long outings, general
+/// and started, played again in one program must show every layout between them.
 class MonkeyReach : public testing::TestWithParam<std::vector<Outing>> {};
 
 TEST_P(MonkeyReach, ShowsEveryLayout) {
@@ -245,7 +268,7 @@ TEST_P(MonkeyReach, ShowsEveryLayout) {
 }
 
 std::vector<Outing> reachingOutings() {
-  std::vector<Outing> all = outings(2, 4, 2500);
+  std::vector<Outing> all = outings(2, 10, 2500);
   std::ranges::move(startedOutings(2, 1000), std::back_inserter(all));
   return all;
 }

@@ -64,14 +64,15 @@ bool claimOnTheVipPage(ProxiedGame& game, int) {
   bool claimed = false;
   if (opens(game, "vip_page")) {
     tap(game, "Btn_Get");
-    claimed = sees(game, "获得 钻石 x80", kAnswerArrival);
+    claimed = sees(game, "获得 钻石 x120", kAnswerArrival);
   }
   tapIfShown(game, Selector("Btn_Back").in("vip_page"));
   return claimed;
 }
 
-bool gainedEightyDiamonds(const Json& before, const Json& after) {
-  return growth(before, after, "dcoin") == 80;
+/// The daily reward of the veteran's VIP 8 holds 120 diamonds.
+bool gainedTheDailyDiamonds(const Json& before, const Json& after) {
+  return growth(before, after, "dcoin") == 120;
 }
 
 /// A purchase of the first goods of a shop that sells for something other than stone coins.
@@ -297,7 +298,7 @@ bool bornOnceMore(const Json& before, const Json& after) {
 
 std::vector<Errand> pageErrands() {
   std::vector<Errand> all{{"wheel", turnTheWheel, wonAnEgg},
-                          {"vip-page", claimOnTheVipPage, gainedEightyDiamonds},
+                          {"vip-page", claimOnTheVipPage, gainedTheDailyDiamonds},
                           {"timed-gift", takeTheTimedGift, gainedAFastFight},
                           {"pet-pieces", tradePiecesForAPet, gotOnePetForPieces},
                           {"donation", donateToTheFamily, donatedOnce},

@@ -8,7 +8,7 @@
 #include "app/ui/guide_mask.h"
 #include "driver/roads.h"
 #include "engine/store/settings.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -19,22 +19,9 @@ using testing::SizeIs;
 
 constexpr int kHealDot = 57810;
 constexpr int kMostDialogueTaps = 20;
-constexpr double kLongestFight = 300;
 
-class ArenaJourney : public Journey {
+class ArenaJourney : public VeteranJourney {
  protected:
-  ArenaJourney() { enterGame(game); }
-
-  void patch(const std::string& fields) {
-    game.server().patchRole(app->player->name, fields);
-    app->game_logic->refreshRoleData();
-    settle();
-  }
-  void settle() { game.wait(0.2); }
-  void tap(const Selector& target) {
-    game.tap(target);
-    settle();
-  }
   void tapAndConfirm(const Selector& target) {
     tap(target);
     tap("Btn_Confirm");
@@ -48,18 +35,11 @@ class ArenaJourney : public Journey {
     game.waitUntil([&] { return app->battle->curfight() == type; }, kLongestFight);
     game.waitUntil([&] { return app->battle->curfight() != type; }, kLongestFight);
   }
-  std::vector<std::string> texts(const Selector& target) const {
-    std::vector<std::string> found;
-    for (const auto& node : game.findAll(target)) found.push_back(*node.text);
-    return found;
-  }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(ArenaJourney, AWonFightTakesTheRivalsRankAndItsCard) {
   tap("Btn_PVP");
-  const auto rivals = texts("Player_PVPName");
+  const auto rivals = game.textsOf("Player_PVPName");
   ASSERT_THAT(rivals, SizeIs(3));
   const std::string prize = game.textOf(Selector("PVP_Rank").in("Player_Rank31_50"));
   const Selector ownRank = Selector("PVP_Rank").in("Panel_Standing");
@@ -74,28 +54,28 @@ TEST_F(ArenaJourney, AWonFightTakesTheRivalsRankAndItsCard) {
 
   awaitFight(FightType::PK);
   EXPECT_EQ(game.textOf(ownRank), prize);
-  EXPECT_THAT(texts("Player_PVPName"), ElementsAre(rivals[0], rivals[2]));
+  EXPECT_THAT(game.textsOf("Player_PVPName"), ElementsAre(rivals[0], rivals[2]));
   EXPECT_FALSE(game.has(Selector("pvp_cell").in("Player_Rank51_200")));
 
   const auto coins = app->player->scoin;
   tapAndConfirm("Btn_Refresh_PVP");
-  EXPECT_THAT(texts("Player_PVPName"), SizeIs(3));
+  EXPECT_THAT(game.textsOf("Player_PVPName"), SizeIs(3));
   EXPECT_EQ(app->player->scoin, coins - 2000);
 }
 
 TEST_F(ArenaJourney, RefusesWhatCannotBeHadAndSellsProtectionOnce) {
   tap("Btn_PVP");
-  patch(R"({"scoin": 1999, "dcoin": 49, "features": {"arena": {"rivals": []}}})");
+  changeRole(game, R"({"scoin": 1999, "dcoin": 49, "features": {"arena": {"rivals": []}}})");
   tap("Btn_GoFight");
   EXPECT_TRUE(game.shows("此玩家已被其他玩家挑战,请选择其他玩家"));
-  EXPECT_THAT(texts("Player_PVPName"), SizeIs(3));
+  EXPECT_THAT(game.textsOf("Player_PVPName"), SizeIs(3));
   tap("Btn_Refresh_PVP");
   EXPECT_TRUE(game.shows("当前石币不足以消耗"));
   tap("Btn_Refresh_Protect_time");
   EXPECT_FALSE(game.has("msg_box"));
   EXPECT_EQ(game.textOf("PVPProtect_time"), "--");
 
-  patch(R"({"dcoin": 50})");
+  changeRole(game, R"({"dcoin": 50})");
   tapAndConfirm("Btn_Refresh_Protect_time");
   EXPECT_THAT(game.textOf("PVPProtect_time"), testing::AnyOf("2:0", "1:59"));
   tap("Btn_Refresh_Protect_time");
@@ -103,8 +83,8 @@ TEST_F(ArenaJourney, RefusesWhatCannotBeHadAndSellsProtectionOnce) {
 }
 
 TEST_F(ArenaJourney, PetsAreHealedAndRested) {
-  patch(fmt::format(R"({{"pets": {{"{}": {{"weak": {}}}}}}})", app->player->onpvpfightpet1,
-                    Clock::current().nowMs()));
+  changeRole(game, fmt::format(R"({{"pets": {{"{}": {{"weak": {}}}}}}})",
+                               app->player->onpvpfightpet1, Clock::current().nowMs()));
   tap("Btn_PVP");
   EXPECT_TRUE(game.has("Pet_WeakState_01") && game.has("Reminder"));
   EXPECT_FALSE(game.has("Pet_WeakState_02"));
@@ -129,7 +109,8 @@ TEST_F(ArenaJourney, PetsAreHealedAndRested) {
 }
 
 TEST_F(ArenaJourney, TheTutorialFillsBothSlotsByTapsInsideItsHighlight) {
-  patch(R"({"level": 20, "reincarnation": 0, "onpvpfightpet1": "", "onpvpfightpet2": ""})");
+  changeRole(game,
+             R"({"level": 20, "reincarnation": 0, "onpvpfightpet1": "", "onpvpfightpet2": ""})");
   Settings::current().setBool(accountKey("PKTEACH"), false);
   tap("Btn_PVP");
   ASSERT_EQ(app->guidType, GuideKind::kArena);
@@ -155,7 +136,7 @@ TEST_F(ArenaJourney, TheTutorialFillsBothSlotsByTapsInsideItsHighlight) {
 using HundredJourney = ArenaJourney;
 
 TEST_F(HundredJourney, ARunClimbsUntilThePartyFallsAndAWingRevivesIt) {
-  patch(R"({"items": [], "level": 20, "basevit": 0, "basestr": 0, "basesta": 0,
+  changeRole(game, R"({"items": [], "level": 20, "basevit": 0, "basestr": 0, "basesta": 0,
             "onfightpet2": "", "onridepet": ""})");
   tap("Btn_100P_Challenge");
   EXPECT_EQ(game.textOf("100P_Challenge_Place"), "百人道场第1层");
@@ -170,7 +151,7 @@ TEST_F(HundredJourney, ARunClimbsUntilThePartyFallsAndAWingRevivesIt) {
   awaitFight(FightType::k100P);
   EXPECT_EQ(game.textOf("100P_Challenge_Place"), "百人道场第2层");
 
-  patch(R"({"dayfloor": 99})");
+  changeRole(game, R"({"dayfloor": 99})");
   game.waitFor("Panel_Relive", kLongestFight);
   EXPECT_FALSE(app->battle->isStart100P || game.has("Player_InfoBar"));
   EXPECT_EQ(game.textOf("Relive_Cost"), "X0");
@@ -181,7 +162,7 @@ TEST_F(HundredJourney, ARunClimbsUntilThePartyFallsAndAWingRevivesIt) {
   tap("Btn_Cancel");
 
   game.server().grant(app->player->name, item::kHealingWing);
-  patch("{}");
+  changeRole(game, "{}");
   EXPECT_EQ(game.textOf("Relive_Cost"), "X1");
   tap("Btn_Relive");
   EXPECT_TRUE(game.shows("恭喜你全体复活，继续去征战吧"));
@@ -190,18 +171,18 @@ TEST_F(HundredJourney, ARunClimbsUntilThePartyFallsAndAWingRevivesIt) {
 }
 
 TEST_F(HundredJourney, AVipSweepsToTheWeeksBestFloorAndClaimsItsRewardOnce) {
-  patch(R"({"weekfloor": 37, "vip": 3})");
+  changeRole(game, R"({"weekfloor": 37, "vip": 3})");
   tap("Btn_100P_Challenge");
   tap("Btn_Start_100P_Challenge_VIP");
   EXPECT_FALSE(game.has("msg_box"));
 
-  patch(R"({"vip": 4})");
+  changeRole(game, R"({"vip": 4})");
   tapAndConfirm("Btn_Start_100P_Challenge_VIP");
   EXPECT_TRUE(game.shows("你速战获得 石币X "));
   EXPECT_EQ(game.textOf("100P_Challenge_Place"), "百人道场第38层");
 
   tap("Btn_Start_100P_Challenge_Gift");
-  EXPECT_THAT(texts(Selector("Item_Count_zebtxwd").in("challenge_100p_giftpage")),
+  EXPECT_THAT(game.textsOf(Selector("Item_Count_zebtxwd").in("challenge_100p_giftpage")),
               ElementsAre("x60", "x80"));
   tap("Btn_Get_100P_Gift");
   EXPECT_TRUE(game.shows("恭喜你获得钻石X60"));
@@ -212,7 +193,7 @@ TEST_F(HundredJourney, AVipSweepsToTheWeeksBestFloorAndClaimsItsRewardOnce) {
 using LeaderboardJourney = ArenaJourney;
 
 TEST_F(LeaderboardJourney, PagesThroughAKeptRankingUntilItExpires) {
-  patch(R"({"vip": 15})");
+  changeRole(game, R"({"vip": 15})");
   tap("Btn_Rank");
   tap("Btn_NextPage");
   EXPECT_EQ(game.textOf("Page_Count"), "1/10页");
@@ -223,7 +204,7 @@ TEST_F(LeaderboardJourney, PagesThroughAKeptRankingUntilItExpires) {
   tap("Btn_VIP_Rank");
   EXPECT_EQ(game.textOf("Page_Count"), "1/10页");
   EXPECT_THAT(game.findAll("bg_light"), SizeIs(1));
-  patch(R"({"vip": 0})");
+  changeRole(game, R"({"vip": 0})");
   tap("Btn_Back");
   tap("Btn_Rank");
   tap("Btn_VIP_Rank");
@@ -237,22 +218,22 @@ TEST_F(LeaderboardJourney, PagesThroughAKeptRankingUntilItExpires) {
 TEST_F(LeaderboardJourney, OneBoardsRowsNeverStandUnderAnothersHeader) {
   const Selector values = Selector("Special_Count").in("Panel_Rank_List");
   tap("Btn_Rank");
-  ASSERT_EQ(texts(values).front(), "1");
+  ASSERT_EQ(game.textsOf(values).front(), "1");
 
   game.hold();
   tap("Btn_VIP_Rank");
-  EXPECT_THAT(texts(values), IsEmpty());
+  EXPECT_THAT(game.textsOf(values), IsEmpty());
   tap("Btn_FightScore_Rank");
   EXPECT_TRUE(game.shows("正在连接网络请稍候..."));
   game.release();
   game.waitFor(values);
-  EXPECT_GT(std::stoi(texts(values).front()), 1000);
+  EXPECT_GT(std::stoi(game.textsOf(values).front()), 1000);
 
   // The answer for the board that was left has been kept.
   game.hold();
   tap("Btn_VIP_Rank");
-  ASSERT_THAT(texts(values), SizeIs(10));
-  EXPECT_LE(std::stoi(texts(values).front()), 15);
+  ASSERT_THAT(game.textsOf(values), SizeIs(10));
+  EXPECT_LE(std::stoi(game.textsOf(values).front()), 15);
   game.release();
 }
 

@@ -1,9 +1,9 @@
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/activities/gift_intro_page.h"
+#include "driver/gift_rows.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -16,52 +16,28 @@ using testing::StartsWith;
 const Selector kClose = Selector("Btn_Back").in("giftintro_page");
 const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 
-class CalendarJourney : public Journey {
+class CalendarJourney : public VeteranJourney {
  protected:
   CalendarJourney() {
-    enterGame(game);
     // The welfare page then lists the calendars' rows alone.
-    patchRole(R"({"daygift": 0, "weekgift": 0, "timegift": 5, "dt1s": 0, "dt2s": 0})");
+    changeRole(game, R"({"daygift": 0, "weekgift": 0, "timegift": 5, "dt1s": 0, "dt2s": 0})");
   }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
-  }
-
-  /// Taps the button of the welfare page's row with that text.
-  void tapRow(std::string_view text) {
-    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-      if (!info.text->starts_with(text)) continue;
-      return game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    }
-    FAIL() << "no row reads " << text;
-  }
-
-  std::vector<std::string> texts(const Selector& labels) const {
-    std::vector<std::string> all;
-    for (const ScreenNode& label : game.findAll(labels)) all.push_back(*label.text);
-    return all;
-  }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(CalendarJourney, SignsInTodayAndIsPromptedAgainTomorrow) {
-  patchRole(R"({"signtime": 3, "dcoin": 0})");
+  changeRole(game, R"({"signtime": 3, "dcoin": 0})");
   game.tap("Btn_Gift");
-  tapRow("每日签到福利");
-  EXPECT_THAT(texts("tx_Day_zebtxwd"),
+  tapGiftRow(game, "每日签到福利");
+  EXPECT_THAT(game.textsOf("tx_Day_zebtxwd"),
               ElementsAre("第3天", "今天", "第5天", "第6天", "第7天", "第8天", "第9天", "第10天"));
   EXPECT_TRUE(game.has(Selector("Glow").in("Panel_GiftItem_02")));
-  EXPECT_THAT(texts("tx_Name"), ElementsAre("钻石", "石币", "炎之圣石"));
+  EXPECT_THAT(game.textsOf("tx_Name"), ElementsAre("钻石", "石币", "炎之圣石"));
   EXPECT_EQ(game.findAll("Btn_Icon").at(0).image, "UI_RE/Currency_90019.png");
   game.tap(byText("第5天"));
-  EXPECT_THAT(texts("tx_Count_zebtxwd"), ElementsAre("x50", "x10000", "x1", "x1"));
+  EXPECT_THAT(game.textsOf("tx_Count_zebtxwd"), ElementsAre("x50", "x10000", "x1", "x1"));
 
   game.tap("Btn_Second");
-  EXPECT_THAT(texts("tx_Count_zebtxwd"), ElementsAre("x20", "x16000", "x2"));
+  EXPECT_THAT(game.textsOf("tx_Count_zebtxwd"), ElementsAre("x20", "x16000", "x2"));
   game.tap(byText("豪华签到"));
   EXPECT_FALSE(game.has("msg_box"));
 
@@ -90,9 +66,9 @@ TEST_F(CalendarJourney, SignsInTodayAndIsPromptedAgainTomorrow) {
 }
 
 TEST_F(CalendarJourney, ARoleThatMaySignRichlyGetsTheRichRewardOfEitherKind) {
-  patchRole(R"({"signtime": 0, "richsign": 1})");
+  changeRole(game, R"({"signtime": 0, "richsign": 1})");
   game.tap("Btn_Gift");
-  tapRow("每日签到福利");
+  tapGiftRow(game, "每日签到福利");
   game.tap("Btn_Second");
   game.tap("Btn_Function");
   EXPECT_THAT(game.textOf("Message_Sys"), StartsWith("只有豪华签到"));
@@ -112,9 +88,9 @@ TEST_F(CalendarJourney, ARoleThatMaySignRichlyGetsTheRichRewardOfEitherKind) {
 }
 
 TEST_F(CalendarJourney, TheLastNewcomerGiftTakesItsRowOffTheWelfarePage) {
-  patchRole(R"({"7daycount": 6, "7dayreward": 1})");
+  changeRole(game, R"({"7daycount": 6, "7dayreward": 1})");
   game.tap("Btn_Gift");
-  tapRow("每日新手福利");
+  tapGiftRow(game, "每日新手福利");
   game.waitFor(byText("新手礼包"), 1);
   EXPECT_EQ(game.findAll("giftitem").size(), 7u);
   game.tap(byText("领取"));
@@ -123,23 +99,28 @@ TEST_F(CalendarJourney, TheLastNewcomerGiftTakesItsRowOffTheWelfarePage) {
   EXPECT_EQ(game.findAll("IMG_Finished").size(), 7u);
 
   game.tap(kClose);
-  EXPECT_THAT(texts("tx_Gift_Info"), Not(Contains(StartsWith("每日新手福利"))));
+  EXPECT_THAT(game.textsOf("tx_Gift_Info"), Not(Contains(StartsWith("每日新手福利"))));
 }
 
 TEST_F(CalendarJourney, OneCalendarLoadsAtATimeAndALostSessionLocksNone) {
-  patchRole(R"({"7daycount": 0, "7dayreward": 1})");
+  changeRole(game, R"({"7daycount": 0, "7dayreward": 1})");
   game.tap("Btn_Gift");
   game.waitFor("gift_page", 1);
   app->server.setUserAndToken(app->server.getUserAndToken().username, "stale");
   game.hold();
-  tapRow("每日新手福利");
+  tapGiftRow(game, "每日新手福利");
   showGiftIntroPage(GiftIntroType::sign);
   EXPECT_TRUE(game.shows("正在加载数据,请稍等"));
   game.release();
 
   game.waitForText("请重新登陆");
+  // The login scene's notice board opens over the question; the question is answered after it.
+  closeNoticeBoard(game);
   game.tap(kConfirm);
-  enterGame(game);
+  game.tap("Btn_Guest");
+  if (game.has("msg_box")) game.tap(kConfirm);
+  enterServer(game);
+  reachHub(game);
   showGiftIntroPage(GiftIntroType::remain);
   game.waitFor(byText("新手礼包"), 1);
 }

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "app/config/item_ids.h"
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/ui/chat_window.h"
 #include "driver/covered_controls.h"
@@ -9,7 +8,7 @@
 #include "driver/roads.h"
 #include "engine/scene/label.h"
 #include "journeys/other_client.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -18,14 +17,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr auto kRole = "逐风旅人";
 /// Longer than the pause between two lines, and than that between two polls for lines or horns.
 constexpr double kPause = 6;
 
-class Chat : public Journey {
+class Chat : public VeteranJourney {
  protected:
-  Chat() { enterGame(game); }
-
   void open() {
     game.tap("Image_24");
     game.wait(0.3);
@@ -42,12 +38,6 @@ class Chat : public Journey {
     game.wait(0.1);
   }
 
-  void patch(const std::string& changes) {
-    game.server().patchRole(kRole, changes);
-    app->game_logic->refreshRoleData();
-    game.wait(0.1);
-  }
-
   /// As if the plug-in had brought it.
   static void receive(const ChatMessage& message) {
     controlIn<ChatWindow>(runningScene(), "dialogue_with_world").receiveMsg(message);
@@ -57,14 +47,8 @@ class Chat : public Journey {
   static std::string strip() { return controlIn<Label>(runningScene(), "foreverLabel_").text(); }
 
   std::vector<std::string> lines(const char* area = "Panel_Dialogue") const {
-    std::vector<std::string> texts;
-    for (const ScreenNode& node : game.findAll(Selector().in(area))) {
-      if (node.text) texts.push_back(*node.text);
-    }
-    return texts;
+    return game.textsOf(Selector().in(area));
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(Chat, TwoClientsSeeEachOthersLines) {
@@ -132,7 +116,7 @@ TEST_F(Chat, EmojiAreTypedDeletedAndShownAsPictures) {
 }
 
 TEST_F(Chat, AHornIsFreeThenBoughtThenTakenFromTheBag) {
-  patch(R"({"items":[],"dcoin":250})");
+  changeRole(game, R"({"items":[],"dcoin":250})");
   open();
   EXPECT_TRUE(game.has("Reminder_FreeHorn"));
   submit("第一声", "Btn_Send_Horn");
@@ -162,7 +146,7 @@ TEST_F(Chat, AHornFromTwoSourcesShowsOnce) {
 }
 
 TEST_F(Chat, TheFamilyTabNeedsAFamilyButNoLevelAndEndsWithTheSession) {
-  patch(R"({"level":29,"reincarnation":0})");
+  changeRole(game, R"({"level":29,"reincarnation":0})");
   open();
   submit("大家好");
   EXPECT_TRUE(game.shows("30级以上才能聊天室发言"));
@@ -181,7 +165,7 @@ TEST_F(Chat, TheFamilyTabNeedsAFamilyButNoLevelAndEndsWithTheSession) {
   game.tap("Btn_Family");
   EXPECT_THAT(lines(), ElementsAre("族人 :欢迎回来"));
 
-  patch(R"({"fid":""})");
+  changeRole(game, R"({"fid":""})");
   logInAgain();
   open();
   receive({.text = "迟到的话", .m = "family"});

@@ -2,23 +2,15 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
 
 const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 
-class CurrencyShopJourney : public Journey {
+class CurrencyShopJourney : public VeteranJourney {
  protected:
-  CurrencyShopJourney() { enterGame(game); }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
-  }
-
   void openFrom(TabId tab, const char* button) {
     app->game_logic->ShowPage(tab);
     // The tab's own requests come first: the shop sends nothing while one is under way.
@@ -26,12 +18,10 @@ class CurrencyShopJourney : public Journey {
     game.tap(button);
     game.waitFor("Panel_Goods_1", 1);
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(CurrencyShopJourney, TheVipShopSellsForDiamondsWithinTheVipLevel) {
-  patchRole(R"({"vip": 1, "dcoin": 250})");
+  changeRole(game, R"({"vip": 1, "dcoin": 250})");
   openFrom(TabId::shop_page, "Btn_VipShop");
   EXPECT_EQ(game.textOf("tx_Title"), "VIP商城");
   EXPECT_EQ(game.textOf("Btn_Buy_1"), "200钻石");
@@ -54,7 +44,7 @@ TEST_F(CurrencyShopJourney, TheVipShopSellsForDiamondsWithinTheVipLevel) {
 }
 
 TEST_F(CurrencyShopJourney, TheHonourShopSendsAPlayerShortOfPrestigeToTheArena) {
-  patchRole(R"({"honor": 150})");
+  changeRole(game, R"({"honor": 150})");
   openFrom(TabId::pvp_page, "Btn_Popularity_Store");
   EXPECT_EQ(game.textOf("tx_Currency_Count"), "150");
   game.tap("Btn_Buy_1");
@@ -70,7 +60,7 @@ TEST_F(CurrencyShopJourney, TheHonourShopSendsAPlayerShortOfPrestigeToTheArena) 
 }
 
 TEST_F(CurrencyShopJourney, TheLuckShopKeepsTheStatuePetForThoseWhoFreedItsMap) {
-  patchRole(R"({"lukval": 5000})");
+  changeRole(game, R"({"lukval": 5000})");
   openFrom(TabId::lucky_page, "Btn_LuckyShop");
   EXPECT_EQ(game.textOf("tx_Title"), "来吉幸运值");
   if (!app->player->chkQzExist(45208)) {

@@ -26,7 +26,8 @@ class EquipmentJourney : public Journey {
     std::string gone;
     for (const Equipment& piece : app->player->equips) gone += ",\"" + piece.id + "\": null";
     game->server().patchRole(kRole, R"({"equips": {)" + gone.substr(1) + "}}");
-    change(R"({"level": 25, "reincarnation": 0, "skillpoints": 0, "map": 1001, "bagslots": 20,
+    changeRole(*game,
+               R"({"level": 25, "reincarnation": 0, "skillpoints": 0, "map": 1001, "bagslots": 20,
       "equips": {"flint": {"guid": "flint", "qzid": 10202, "quality": 1, "strengthlevel": 2},
                  "bronze": {"guid": "bronze", "qzid": 10204, "quality": 1},
                  "iron": {"guid": "iron", "qzid": 10205, "quality": 2}}})");
@@ -35,13 +36,6 @@ class EquipmentJourney : public Journey {
   void enter(const std::string& sample) {
     game = &start({.sample = sample});
     enterGame(*game);
-  }
-
-  /// Changes the role on the server, and has the client fetch it as it does after a fight.
-  void change(const std::string& patch) {
-    game->server().patchRole(kRole, patch);
-    app->game_logic->refreshRoleData();
-    settle();
   }
 
   void settle() { game->wait(0.15); }
@@ -155,17 +149,17 @@ TEST_F(EquipmentJourney, DialogsDropAPieceThatHasGone) {
   enterWithThreeSwords();
   tap(kBagTab);
   tapNth("equipment_bag_item", 0);
-  change(R"({"equips": {"iron": null}})");
+  changeRole(*game, R"({"equips": {"iron": null}})");
   EXPECT_FALSE(game->has("equipment_info_page"));
 
   tap(kEquipmentTab);
   tap("position2");
-  change(R"({"equips": {"bronze": null, "flint": {"glevel": 12}}})");
+  changeRole(*game, R"({"equips": {"bronze": null, "flint": {"glevel": 12}}})");
   EXPECT_EQ(game->findAll("Btn_Choose").size(), 1u);
   EXPECT_EQ(game->textOf("Piece_God_Level"), "神器 10级");
   EXPECT_EQ(app->player->equips.find("flint")->glevel, 12);
 
-  change(R"({"equips": {"flint": null}})");
+  changeRole(*game, R"({"equips": {"flint": null}})");
   EXPECT_FALSE(game->has("exchange_equipment_page"));
 }
 
@@ -174,7 +168,7 @@ TEST_F(EquipmentJourney, OneKeySellCountsWhatTheServerWillSell) {
   tap(kBagTab);
   tap("Btn_Item_List");
   EXPECT_EQ(game->textOf("Bag_Volume"), "容量: --");
-  change(R"({"equips": {"iron": {"lock": true},
+  changeRole(*game, R"({"equips": {"iron": {"lock": true},
                         "loot": {"guid": "loot", "qzid": 10601, "quality": 1}}})");
   EXPECT_TRUE(game->has("Btn_Equipment_List_Dot"));
 
@@ -194,13 +188,13 @@ TEST_F(EquipmentJourney, OneKeySellCountsWhatTheServerWillSell) {
 TEST_F(EquipmentJourney, AFullBagIsEnlargedForExactlyItsPrice) {
   enterWithThreeSwords();
   game->server().grant(kRole, 10601, 17);
-  change(R"({"dcoin": 49, "vip": 5, "recharge": 0})");
+  changeRole(*game, R"({"dcoin": 49, "vip": 5, "recharge": 0})");
   tap(kBagTab);
   EXPECT_TRUE(game->has("Bag_Full_Tip") && game->has("Btn_Expand_Dot") && tabHasDot(kBagTab));
   tap("Btn_Expand");
   EXPECT_FALSE(game->has("msg_box"));
 
-  change(R"({"dcoin": 50})");
+  changeRole(*game, R"({"dcoin": 50})");
   const int chances = app->player->dbbmark;
   tap("Btn_Expand");
   EXPECT_TRUE(game->shows(fmt::format("需要花 50 钻石购买 5 个包裹格吗?(还有{}次机会)", chances)));
@@ -227,7 +221,7 @@ TEST_F(EquipmentJourney, ABagOfFiveHundredBuildsOnlyTheRowsInViewAndKeepsItsPlac
 
 TEST_F(EquipmentJourney, TalentPointsGiveWhatWasPreviewed) {
   enterWithThreeSwords();
-  change(R"({"skillpoints": 28})");
+  changeRole(*game, R"({"skillpoints": 28})");
   tap(kEquipmentTab);
   EXPECT_TRUE(game->has("set_point_Dot"));
   const int life = std::stoi(game->textOf("hp"));
@@ -247,11 +241,11 @@ TEST_F(EquipmentJourney, TalentPointsGiveWhatWasPreviewed) {
   EXPECT_EQ(game->textOf("hp_Preview"), "(+110)");
 
   // A refusal leaves the plan, and points gained meanwhile are not counted as placed.
-  change(R"({"skillpoints": 1})");
+  changeRole(*game, R"({"skillpoints": 1})");
   tap("Btn_Submit");
   tap(kConfirm);
   EXPECT_TRUE(game->shows("天赋点不足"));
-  change(R"({"skillpoints": 30})");
+  changeRole(*game, R"({"skillpoints": 30})");
   tap("Btn_Submit");
   EXPECT_TRUE(game->shows("您确定分配 25 点天赋吗?"));
 
@@ -270,7 +264,7 @@ TEST_F(EquipmentJourney, TalentPointsGiveWhatWasPreviewed) {
 
 TEST_F(EquipmentJourney, TheGuideLeadsThroughTalentsAndTheWeaponToTheHunt) {
   enterWithThreeSwords();
-  change(R"({"skillpoints": 10, "lasthunt": 0, "equips": {"iron": null}})");
+  changeRole(*game, R"({"skillpoints": 10, "lasthunt": 0, "equips": {"iron": null}})");
   setNewUserGuideStep(0);
   startGuide(GuideKind::kNewUser, game->get(kEquipmentTab).rect);
 

@@ -2,8 +2,9 @@
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "driver/gift_rows.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -14,31 +15,9 @@ using testing::StartsWith;
 const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 
 /// The veteran's server runs every event; Monday morning is in the defend war's fighting days.
-class EventsJourney : public Journey {
+class EventsJourney : public VeteranJourney {
  protected:
-  EventsJourney() { enterGame(game); }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
-  }
-
-  void tapRow(std::string_view text) {
-    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-      if (!info.text->starts_with(text)) continue;
-      return game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    }
-    FAIL() << "no row reads " << text;
-  }
-
-  std::vector<std::string> rowTexts() const {
-    std::vector<std::string> all;
-    for (const ScreenNode& label : game.findAll("tx_Gift_Info")) all.push_back(*label.text);
-    return all;
-  }
-
-  Driver& game = start({.sample = "veteran"});
+  std::vector<std::string> rowTexts() const { return game.textsOf("tx_Gift_Info"); }
 };
 
 TEST_F(EventsJourney, TheHubListsTheRunningEventsInItsOrderAndEntersThem) {
@@ -60,7 +39,7 @@ TEST_F(EventsJourney, TheHubListsTheRunningEventsInItsOrderAndEntersThem) {
 }
 
 TEST_F(EventsJourney, EachBenefitsTabClaimsOnceAndRedraws) {
-  patchRole(R"({"vipreward": 1, "firstgift": 1, "dcoincast": 60000})");
+  changeRole(game, R"({"vipreward": 1, "firstgift": 1, "dcoincast": 60000})");
   game.tap("Btn_TimeGift");
   game.waitFor("activity_page");
   game.tap("Btn_Recharge_Gift");
@@ -68,21 +47,21 @@ TEST_F(EventsJourney, EachBenefitsTabClaimsOnceAndRedraws) {
                                       "本次充值可领取\n钻石x150 炎之圣石x2"));
 
   const std::int64_t diamonds = app->player->dcoin;
-  tapRow("VIP每日奖励");
-  game.waitForText("你获得了 钻石 x80", 1);
+  tapGiftRow(game, "VIP每日奖励");
+  game.waitForText("你获得了 钻石 x120", 1);
   game.waitUntil([] { return app->player->vipreward == 0; }, 1);
   game.wait(0.3);
   EXPECT_THAT(rowTexts(),
               ElementsAre(StartsWith("恭喜你升级到 VIP8"), StartsWith("本次充值可领取")));
   EXPECT_GT(app->player->dcoin, diamonds);
 
-  tapRow("恭喜你升级到 VIP8");
+  tapGiftRow(game, "恭喜你升级到 VIP8");
   game.waitForText("你获得了 钻石 x2400", 1);
   game.wait(0.5);
   EXPECT_THAT(rowTexts(), ElementsAre(StartsWith("本次充值可领取")));
 
   game.tap("Btn_Activity_Gift");
-  tapRow("消耗满3W钻石");
+  tapGiftRow(game, "消耗满3W钻石");
   game.waitForText("骑证 X 1!", 1);
   game.wait(0.5);
   // The claimed tier goes below those that wait, and can't be claimed twice.
@@ -98,7 +77,7 @@ TEST_F(EventsJourney, EachBenefitsTabClaimsOnceAndRedraws) {
 TEST_F(EventsJourney, TheSevenDayOfferIsBoughtTenTimesAtOnceAndThenSoldOut) {
   game.tap("Btn_TimeGift");
   game.tap("Btn_Activity_Gift");
-  tapRow("七天狂欢");
+  tapGiftRow(game, "七天狂欢");
   game.waitFor("sevenday_page");
   EXPECT_EQ(game.textOf("discount"), "x100");
   EXPECT_EQ(game.textOf("price"), "x200");
@@ -137,7 +116,7 @@ TEST_F(EventsJourney, TheDefendWarGoesFromCharmToFightToFinalReward) {
   game.tap(kConfirm);
   EXPECT_FALSE(game.has("activity_defendWar_page"));
   game.waitUntil([] { return app->player->getProertyNumByQZID(30309) == 30; }, 120);
-  patchRole(R"({"features": {"defend": {"honour": 99999}}})");
+  changeRole(game, R"({"features": {"defend": {"honour": 99999}}})");
 
   // Saturday: the fighting is over, and the role ranks among the best hundred.
   game.skipTime(5 * 24 * 3600);
@@ -155,7 +134,7 @@ TEST_F(EventsJourney, TheDefendWarGoesFromCharmToFightToFinalReward) {
 }
 
 TEST_F(EventsJourney, AHolidayBossIsFoughtForFreeUntilTheTriesRunOut) {
-  patchRole(R"({"today": {"eventTries": {"national": 2}}})");
+  changeRole(game, R"({"today": {"eventTries": {"national": 2}}})");
   game.tap("Btn_Activity");
   game.tapAt(game.findAll("Cell_Activity").at(1).rect.center());
   game.tap("Btn_Go");
@@ -220,7 +199,7 @@ TEST_F(EventsJourney, ChristmasStockingsDrawAGiftAndAHatThatBuysAnOffer) {
 
 TEST_F(EventsJourney, TheFrogKingsStatueQueuesItsFightInTheIdleLoop) {
   game.server().grant(app->player->name, 45208, 1);
-  patchRole(R"({"today": {"eventTries": {"statue": 2}}})");
+  changeRole(game, R"({"today": {"eventTries": {"statue": 2}}})");
   game.tap("Btn_Activity");
   ASSERT_EQ(game.findAll("Cell_Activity").at(0).image, "VAXO_ALL/UI_RE/Activity_LostStatue.png");
   game.tap("Btn_Go");

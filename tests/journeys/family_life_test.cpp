@@ -1,29 +1,16 @@
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/family/family_state.h"
 #include "driver/neighbour.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
 
-constexpr auto kName = "逐风旅人";
-
-class FamilyLife : public Journey {
+class FamilyLife : public VeteranJourney {
  protected:
-  FamilyLife() {
-    enterGame(game);
-    app->hideMsgStr = true;
-  }
-
-  /// Changes the stored role and has the client fetch it again.
-  void patch(const std::string& changes) {
-    game.server().patchRole(kName, changes);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
-  }
+  FamilyLife() { app->hideMsgStr = true; }
 
   void showTab() {
     FamilyState::current().cleanCache();
@@ -46,20 +33,18 @@ class FamilyLife : public Journey {
   }
 
   void leadFamilyOne() {
-    patch(R"({"fid":"1","features":{"family":{"right":"kfamily_right_leader"}}})");
+    changeRole(game, R"({"fid":"1","features":{"family":{"right":"kfamily_right_leader"}}})");
     showTab();
     game.waitFor("Panel_HaveFamily");
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(FamilyLife, FoundingRefusesInOrderThenShowsTheNewFamily) {
-  patch(R"({"fid":"","level":39,"reincarnation":0,"dcoin":1500})");
+  changeRole(game, R"({"fid":"","level":39,"reincarnation":0,"dcoin":1500})");
   showTab();
   game.tap("Btn_Create");
   expectNotice("Btn_Create", "创建家族要求等级达到40级");
-  patch(R"({"level":40})");
+  changeRole(game, R"({"level":40})");
   const std::vector<std::tuple<std::string, std::string, std::string>> refusals{
       {"", "", "请先输入家族名字"},
       {"晨星", "", "家族保护码不能为空！"},
@@ -90,7 +75,7 @@ TEST_F(FamilyLife, FoundingRefusesInOrderThenShowsTheNewFamily) {
 }
 
 TEST_F(FamilyLife, ARoleBrowsesTheFamiliesAndIsTakenInByAComputerRunOne) {
-  patch(R"({"fid":""})");
+  changeRole(game, R"({"fid":""})");
   showTab();
   game.tap("Btn_Join");
   game.waitFor("Family_Rank");
@@ -203,7 +188,7 @@ TEST_F(FamilyLife, TheLeaderWritesTheNoticeAndTheJoinMinimum) {
 }
 
 TEST_F(FamilyLife, AMemberDonatesAndRefreshesAndTheLeaderRaisesASkill) {
-  patch(R"({"dcoin":2000})");
+  changeRole(game, R"({"dcoin":2000})");
   showTab();
   game.tap("Btn_Guard");
   EXPECT_EQ(game.textOf("Donate_Tip"), "今天还可以贡献3次");

@@ -1,15 +1,13 @@
 #include "app/controller/game_logic.h"
 #include "app/pages/family/family_state.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
 
-class FamilyTab : public Journey {
+class FamilyTab : public VeteranJourney {
  protected:
-  FamilyTab() { enterGame(game); }
-
   void show() {
     game.tap(kHubTab);
     game.tap("Btn_Guild");
@@ -17,10 +15,8 @@ class FamilyTab : public Journey {
   }
 
   void moveTo(const std::string& fid) {
-    game.server().patchRole("逐风旅人", R"({"fid":")" + fid + R"("})");
+    game.server().patchRole(kVeteran, R"({"fid":")" + fid + R"("})");
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(FamilyTab, ShowsTheHeaderAndFetchesItAgainOnlyWhenItIsOld) {

@@ -4,18 +4,14 @@
 #include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "engine/core/clock.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
 
-constexpr auto kVeteran = "逐风旅人";
-
 /// The veteran is a member of the first computer-run family, which holds the fire manor.
-class FamilyWar : public Journey {
+class FamilyWar : public VeteranJourney {
  protected:
-  FamilyWar() { enterGame(game); }
-
   void patch(const std::string& fields) { game.server().patchRole(kVeteran, fields); }
   void rankAs(const std::string& right) {
     patch(R"({"features": {"family": {"right": ")" + right + R"(", "level": 3}}})");
@@ -40,8 +36,6 @@ class FamilyWar : public Journey {
     game.tap("Btn_Confirm");
     game.wait(0.2);
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(FamilyWar, IdlesOnAWelfareMapUntilItsRewardCanBeClaimed) {
@@ -265,11 +259,7 @@ TEST_F(FamilyWar, FollowsTheFamilyFightsFromTheirGroupsToTheirReports) {
   EXPECT_FALSE(game.has(Selector("Family_Level_1").in("Pvp_Group_01")));
   game.tap(Selector("Btn_Report").in("Pvp_Group_01"));
   game.waitFor("Win_Name");
-  std::vector<std::string> shares;
-  for (const auto& node : game.findAll(Selector("Member_Share").in("Win_List"))) {
-    shares.push_back(*node.text);
-  }
-  EXPECT_FALSE(shares.empty());
+  EXPECT_FALSE(game.textsOf(Selector("Member_Share").in("Win_List")).empty());
   game.tap(Selector("Btn_Back").in("family_battlereport"));
   game.wait(0.2);
 

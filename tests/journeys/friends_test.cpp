@@ -10,7 +10,7 @@
 #include "driver/roads.h"
 #include "engine/store/settings.h"
 #include "journeys/other_client.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -22,17 +22,9 @@ using testing::Not;
 
 /// Longer than the chat plug-in's pause between two polls.
 constexpr double kPause = 6;
-constexpr double kLongestFight = 300;
 
-class Social : public Journey {
+class Social : public VeteranJourney {
  protected:
-  Social() { enterGame(game); }
-
-  void settle() { game.wait(0.2); }
-  void tap(const Selector& target) {
-    game.tap(target);
-    settle();
-  }
   void post(const std::string& type, const std::string& from, const std::string& details) {
     game.server().postMail(app->player->name, type, from, details);
   }
@@ -69,8 +61,6 @@ class Social : public Journey {
     const auto role = Json::parse(game.server().storedRole(app->player->name));
     return (*role)[field].integer().value_or(-1);
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(Social, TwoClientsBefriendEachOtherTalkInPrivateAndPart) {

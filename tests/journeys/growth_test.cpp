@@ -10,32 +10,29 @@
 namespace vaxo {
 namespace {
 
-const std::string kRole = "逐风旅人";
 const Selector kBoxConfirm = Selector("Btn_Confirm").in("msg_box");
 const Selector kNameConfirm = Selector("Btn_Confirm").in("changename_page");
 
 /// The veteran has been reborn once, and the second spirit king waits for it.
 class GrowthJourney : public VeteranJourney {
  protected:
-  void SetUp() override { enter(); }
-
-  std::string text(const std::string& name) const { return game->textOf(name); }
+  std::string text(const std::string& name) const { return game.textOf(name); }
 
   void openResetPage() {
-    game->tap(kEquipmentTab);
+    game.tap(kEquipmentTab);
     tap("resetPlayerInfo");
-    ASSERT_TRUE(game->has("reset_page"));
+    ASSERT_TRUE(game.has("reset_page"));
   }
 
   /// Types a name into the rename dialog and confirms it and the price.
   void submitName(const std::string& name) {
-    game->type("Input_Name", name);
+    game.type("Input_Name", name);
     tap(kNameConfirm);
     tap(kBoxConfirm);
   }
 
   void openRebirthTab() {
-    game->tap(kHubTab);
+    game.tap(kHubTab);
     tap("Btn_Transmigration");
     ASSERT_EQ(app->game_logic->getLastPage(), TabId::Transmigration_page);
   }
@@ -47,73 +44,73 @@ class GrowthJourney : public VeteranJourney {
     awaitEndOfFight();
     openRebirthTab();
     tap("Btn_Start");
-    ASSERT_TRUE(game->shows("[体力继承]->15"));
+    ASSERT_TRUE(game.shows("[体力继承]->15"));
     tap(kBoxConfirm);
-    ASSERT_TRUE(game->has("trans_animation_page"));
-    game->waitUntil([this] { return !game->has("trans_animation_page"); });
+    ASSERT_TRUE(game.has("trans_animation_page"));
+    game.waitUntil([this] { return !game.has("trans_animation_page"); });
     EXPECT_EQ(app->game_logic->getLastPage(), TabId::battle_page);
     EXPECT_EQ(app->battle->nextfight(), FightType::TRANSBOSS);
 
-    game->waitUntil([] { return app->battle->curfight() == FightType::TRANSBOSS; }, kLongestFight);
+    game.waitUntil([] { return app->battle->curfight() == FightType::TRANSBOSS; }, kLongestFight);
     // While the king's fight is played, the road can't be started again.
     openRebirthTab();
     tap("Btn_Start");
     tap(kBoxConfirm);
-    EXPECT_TRUE(game->shows("你正在挑战转生首领，请稍候！"));
-    EXPECT_FALSE(game->has("trans_animation_page"));
-    game->waitFor("Btn_Done", kLongestFight);
+    EXPECT_TRUE(game.shows("你正在挑战转生首领，请稍候！"));
+    EXPECT_FALSE(game.has("trans_animation_page"));
+    game.waitFor("Btn_Done", kLongestFight);
     ASSERT_EQ(app->player->reinmark1, 1);
   }
 };
 
 TEST_F(GrowthJourney, TheElementAndTheTalentPointsAreResetForRisingPrices) {
-  change(R"({"npreset": 3, "attrreset": 4, "dcoin": 50000})");
+  changeRole(game, R"({"npreset": 3, "attrreset": 4, "dcoin": 50000})");
   openResetPage();
   EXPECT_EQ(text("Label_NpReset"), "3次");
   EXPECT_EQ(text("Label_NpPrice"), "x8000");
   EXPECT_EQ(text("Label_AttrPrice"), "x5000");
   EXPECT_EQ(text("Label_Vit"), "150");
-  EXPECT_FALSE(game->has("Btn_npof"));
-  EXPECT_TRUE(game->has("Btn_npoe") && game->has("Btn_npoo") && game->has("Btn_npow"));
+  EXPECT_FALSE(game.has("Btn_npof"));
+  EXPECT_TRUE(game.has("Btn_npoe") && game.has("Btn_npoo") && game.has("Btn_npow"));
 
   tap("Btn_npoo");
-  EXPECT_TRUE(game->shows("你确定花费 钻石x8000 重置角色的属性吗?\n(火属性精灵->水属性精灵)"));
-  EXPECT_TRUE(game->shows("(剩余钻石:50000)"));
+  EXPECT_TRUE(game.shows("你确定花费 钻石x8000 重置角色的属性吗?\n(火属性精灵->水属性精灵)"));
+  EXPECT_TRUE(game.shows("(剩余钻石:50000)"));
   tap(kBoxConfirm);
-  game->waitForText("你已经切换为水属性精灵");
+  game.waitForText("你已经切换为水属性精灵");
   settle();
   EXPECT_EQ(app->player->npoo, 10);
   EXPECT_EQ(app->player->dcoin, 42000);
   EXPECT_EQ(text("Label_NpPrice"), "x10000");
-  EXPECT_FALSE(game->has("Btn_npoo"));
-  EXPECT_TRUE(game->has("Btn_npof"));
+  EXPECT_FALSE(game.has("Btn_npoo"));
+  EXPECT_TRUE(game.has("Btn_npof"));
 
   // A fight ends while the dialog is open; the server's count of points is the one given back.
-  game->server().patchRole(kRole, R"({"basevit": 200})");
+  game.server().patchRole(kVeteran, R"({"basevit": 200})");
   awaitEndOfFight();
-  EXPECT_TRUE(game->has("reset_page"));
+  EXPECT_TRUE(game.has("reset_page"));
 
   const int freePoints = app->player->skillpoints;
   tap("Btn_ResetAttr");
-  EXPECT_TRUE(game->shows("你确定花费 钻石x5000 重置角色的天赋点吗?"));
+  EXPECT_TRUE(game.shows("你确定花费 钻石x5000 重置角色的天赋点吗?"));
   tap(kBoxConfirm);
-  game->waitForText("重置天赋点成功!!!");
+  game.waitForText("重置天赋点成功!!!");
   settle();
   EXPECT_EQ(app->player->skillpoints, freePoints + 200 + 300 + 100 + 150);
   EXPECT_EQ(text("Label_Vit"), "0");
   EXPECT_EQ(text("Label_AttrReset"), "5次");
 
   tap("Btn_ResetAttr");
-  EXPECT_TRUE(game->shows("你还没加点哦~"));
-  EXPECT_FALSE(game->has("msg_box"));
+  EXPECT_TRUE(game.shows("你还没加点哦~"));
+  EXPECT_FALSE(game.has("msg_box"));
 }
 
 TEST_F(GrowthJourney, AResetThatTheServerRefusesChangesNothing) {
-  change(R"({"dcoin": 1999})");
+  changeRole(game, R"({"dcoin": 1999})");
   openResetPage();
   tap("Btn_npoe");
   tap(kBoxConfirm);
-  game->waitForText("钻石不足");
+  game.waitForText("钻石不足");
   EXPECT_EQ(app->player->npof, 10);
   EXPECT_EQ(text("Label_NpPrice"), "x2000");
 }
@@ -122,7 +119,7 @@ TEST_F(GrowthJourney, TheRoleIsRenamedOnceItsNameIsFit) {
   openResetPage();
   tap("Btn_Rename");
   EXPECT_EQ(text("Label_Title"), "更改昵称");
-  EXPECT_EQ(text("Label_OldName"), kRole);
+  EXPECT_EQ(text("Label_OldName"), kVeteran);
   EXPECT_EQ(text("Label_Currency"), "x5W");
 
   const std::pair<std::string, std::string> refusals[] = {
@@ -133,21 +130,21 @@ TEST_F(GrowthJourney, TheRoleIsRenamedOnceItsNameIsFit) {
   };
   for (const auto& [name, notice] : refusals) {
     submitName(name);
-    EXPECT_TRUE(game->shows(notice)) << name;
-    EXPECT_TRUE(game->has("changename_page")) << name;
+    EXPECT_TRUE(game.shows(notice)) << name;
+    EXPECT_TRUE(game.has("changename_page")) << name;
   }
 
   // The dialog closes at once; the server's refusal comes after it.
-  game->server().patchRole(kRole, R"({"dcoin": 999})");
+  game.server().patchRole(kVeteran, R"({"dcoin": 999})");
   submitName("阿三");
-  EXPECT_FALSE(game->has("changename_page"));
-  game->waitForText("修改昵称失败");
-  EXPECT_EQ(app->player->name, kRole);
+  EXPECT_FALSE(game.has("changename_page"));
+  game.waitForText("修改昵称失败");
+  EXPECT_EQ(app->player->name, kVeteran);
 
-  game->server().patchRole(kRole, R"({"dcoin": 1000})");
+  game.server().patchRole(kVeteran, R"({"dcoin": 1000})");
   tap("Btn_Rename");
   submitName("阿三");
-  game->waitForText("恭喜你昵称修改成功");
+  game.waitForText("恭喜你昵称修改成功");
   EXPECT_EQ(app->player->name, "阿三");
   EXPECT_EQ(text("Label_Name"), "阿三");
   awaitEndOfFight();
@@ -156,8 +153,8 @@ TEST_F(GrowthJourney, TheRoleIsRenamedOnceItsNameIsFit) {
 }
 
 TEST_F(GrowthJourney, APetIsRenamedForStoneCoins) {
-  change(R"({"scoin": 9999})");
-  game->tap(kPetTab);
+  changeRole(game, R"({"scoin": 9999})");
+  game.tap(kPetTab);
   tap(byText("玛蕾菲雅"));
   tap("Btn_Rename");
   EXPECT_EQ(text("Label_Title"), "宠物改名");
@@ -165,39 +162,39 @@ TEST_F(GrowthJourney, APetIsRenamedForStoneCoins) {
   EXPECT_EQ(text("Label_Currency"), "x9999");
 
   submitName("小白");
-  EXPECT_TRUE(game->shows("你的石币不足以进行宠物改名,快去商城购买吧!"));
+  EXPECT_TRUE(game.shows("你的石币不足以进行宠物改名,快去商城购买吧!"));
   tap(kBoxConfirm);
   EXPECT_EQ(app->game_logic->getLastPage(), TabId::shop_page);
-  EXPECT_FALSE(game->has("changename_page"));
-  EXPECT_FALSE(game->has("pet_info_detail"));
+  EXPECT_FALSE(game.has("changename_page"));
+  EXPECT_FALSE(game.has("pet_info_detail"));
 
-  change(R"({"scoin": 30000})");
-  game->tap(kPetTab);
+  changeRole(game, R"({"scoin": 30000})");
+  game.tap(kPetTab);
   tap(byText("玛蕾菲雅"));
   tap("Btn_Rename");
   submitName("小 白");
-  EXPECT_TRUE(game->shows("宠物名字不能包含空格"));
+  EXPECT_TRUE(game.shows("宠物名字不能包含空格"));
 
   // Another request is under way: the dialog says so, and sends nothing.
-  game->hold();
+  game.hold();
   app->player->buyMagas({});
   submitName("小白");
-  EXPECT_TRUE(game->shows("正在连接网络请稍候..."));
-  EXPECT_FALSE(game->has("changename_page"));
-  game->release();
+  EXPECT_TRUE(game.shows("正在连接网络请稍候..."));
+  EXPECT_FALSE(game.has("changename_page"));
+  game.release();
   settle();
 
   tap("Btn_Rename");
   submitName("小白");
-  game->waitForText("恭喜你昵称修改成功");
+  game.waitForText("恭喜你昵称修改成功");
   settle();
-  EXPECT_TRUE(game->has(byText("小白").in("pet_info_detail")));
+  EXPECT_TRUE(game.has(byText("小白").in("pet_info_detail")));
   EXPECT_EQ(app->player->scoin, 30000 - 10000);
 }
 
 TEST_F(GrowthJourney, TheTabPreviewsWhatEachKindOfMagatamaKeeps) {
-  game->server().grant(kRole, 30176, 90);
-  change(R"({"basevit": 1000, "basesta": 125, "basestr": 0})");
+  game.server().grant(kVeteran, 30176, 90);
+  changeRole(game, R"({"basevit": 1000, "basesta": 125, "basestr": 0})");
   openRebirthTab();
   EXPECT_EQ(text("Label_Count1"), "x150");
   EXPECT_EQ(text("Label_Rate1"), "11.50%");
@@ -206,32 +203,30 @@ TEST_F(GrowthJourney, TheTabPreviewsWhatEachKindOfMagatamaKeeps) {
   EXPECT_EQ(text("Label_Kept_sta"), "13");
   EXPECT_EQ(text("Label_Kept_str"), "0");
 
-  change(R"({"level": 119})");
+  changeRole(game, R"({"level": 119})");
   tap("Btn_Start");
-  EXPECT_TRUE(game->shows("请先升到120级后再来踏上转生之路!!!"));
+  EXPECT_TRUE(game.shows("请先升到120级后再来踏上转生之路!!!"));
   tap("Btn_FindMagatama");
-  EXPECT_TRUE(game->shows("请先升到120级后再来寻找勾玉!!!"));
-  change(R"({"level": 130, "reincarnation": 5})");
+  EXPECT_TRUE(game.shows("请先升到120级后再来寻找勾玉!!!"));
+  changeRole(game, R"({"level": 130, "reincarnation": 5})");
   tap("Btn_Start");
-  EXPECT_TRUE(game->shows("你已经5转了！！！"));
-  EXPECT_FALSE(game->has("msg_box"));
+  EXPECT_TRUE(game.shows("你已经5转了！！！"));
+  EXPECT_FALSE(game.has("msg_box"));
 }
 
 TEST_F(GrowthJourney, MagatamaAreBoughtOrHunted) {
   openRebirthTab();
   tap("Btn_FindMagatama");
-  ASSERT_TRUE(game->has("transmigration_token_page"));
+  ASSERT_TRUE(game.has("transmigration_token_page"));
   EXPECT_EQ(text("Label_Tip"), "勾玉地图胜利后会有机率掉落1~2个勾玉");
-  EXPECT_EQ(game->textOf("Btn_Map2001"), "星落秘境");
+  EXPECT_EQ(game.textOf("Btn_Map2001"), "星落秘境");
 
-  change(R"({"dcoin": 49})");
+  changeRole(game, R"({"dcoin": 49})");
   tap("Btn_Buy");
   EXPECT_EQ(app->player->dcoin, 49);
-  game->server().patchRole(kRole, R"({"dcoin": 50})");
-  app->game_logic->refreshRoleData();
-  settle();
+  changeRole(game, R"({"dcoin": 50})");
   tap("Btn_Buy");
-  game->waitForText("成功购买[");
+  game.waitForText("成功购买[");
   settle();
   EXPECT_EQ(app->player->dcoin, 0);
   int bought = 0;
@@ -241,10 +236,10 @@ TEST_F(GrowthJourney, MagatamaAreBoughtOrHunted) {
   EXPECT_EQ(bought, 1);
 
   tap("Btn_Map2003");
-  game->waitForText("到达了[远古龙谷]区域");
+  game.waitForText("到达了[远古龙谷]区域");
   EXPECT_EQ(app->player->map, 2003);
   tap("Btn_Map2003");
-  EXPECT_TRUE(game->shows("你已经在这张地图里面了"));
+  EXPECT_TRUE(game.shows("你已经在这张地图里面了"));
 
   // A fight ends on the new map while the page is open, and the tab below it counts the same.
   awaitEndOfFight();
@@ -259,10 +254,10 @@ TEST_F(GrowthJourney, TheKingIsBeatenAndTheRoleBeginsANewLife) {
   beatTheKing();
   const int rebirths = app->player->reincarnation;
   tap("Btn_Done");
-  game->waitUntil([this] { return !game->has("trans_animation_page"); }, 10);
+  game.waitUntil([this] { return !game.has("trans_animation_page"); }, 10);
   EXPECT_EQ(app->game_logic->getLastPage(), TabId::main_page);
-  game->waitForText("你已经完成转生仪式", 3);
-  game->waitForText("\"继续前进吧,我的勇士\"", 6);
+  game.waitForText("你已经完成转生仪式", 3);
+  game.waitForText("\"继续前进吧,我的勇士\"", 6);
   EXPECT_EQ(app->player->reincarnation, rebirths + 1);
   EXPECT_EQ(app->player->level, 1);
   EXPECT_EQ(app->player->skillpoints, 50);
@@ -270,20 +265,20 @@ TEST_F(GrowthJourney, TheKingIsBeatenAndTheRoleBeginsANewLife) {
 
 TEST_F(GrowthJourney, ARefusedRebirthIsCompletedFromTheTab) {
   beatTheKing();
-  game->server().patchRole(kRole, R"({"level": 119})");
+  game.server().patchRole(kVeteran, R"({"level": 119})");
   tap("Btn_Done");
-  EXPECT_TRUE(game->shows("请先升到120级后再来踏上转生之路!!!"));
-  EXPECT_TRUE(game->has("Btn_Done"));
+  EXPECT_TRUE(game.shows("请先升到120级后再来踏上转生之路!!!"));
+  EXPECT_TRUE(game.has("Btn_Done"));
   tap("Btn_Close");
-  EXPECT_FALSE(game->has("trans_animation_page"));
+  EXPECT_FALSE(game.has("trans_animation_page"));
 
-  change(R"({"level": 121})");
+  changeRole(game, R"({"level": 121})");
   openRebirthTab();
   tap("Btn_Start");
   tap(kBoxConfirm);
-  game->waitForText("转生成功!");
+  game.waitForText("转生成功!");
   settle();
-  EXPECT_FALSE(game->has("trans_animation_page"));
+  EXPECT_FALSE(game.has("trans_animation_page"));
   EXPECT_EQ(app->player->reincarnation, 2);
   EXPECT_EQ(app->player->level, 1);
 }

@@ -45,11 +45,7 @@ class LoginAnswers : public Journey {
   void tapEnter() { game.tap(Selector("Btn_Login").in("server_page")); }
   void tapRow(const char* name) { game.tap(byText(name).in("server_each_page")); }
 
-  std::vector<std::string> rows() const {
-    std::vector<std::string> names;
-    for (const auto& row : game.findAll("tx_server_name_zebtxwd")) names.push_back(*row.text);
-    return names;
-  }
+  std::vector<std::string> rows() const { return game.textsOf("tx_server_name_zebtxwd"); }
 
   ScriptedPeer peer;
   Driver& game =

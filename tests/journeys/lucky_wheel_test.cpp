@@ -1,9 +1,8 @@
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/routes.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -11,28 +10,18 @@ namespace {
 constexpr int kTicket = 30207;
 const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 
-class LuckyWheelJourney : public Journey {
+class LuckyWheelJourney : public VeteranJourney {
  protected:
-  LuckyWheelJourney() { enterGame(game); }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
-  }
-
   void openWheel() {
     routes::openLuckyWheel();
     game.waitFor(byText("银蛋抽1次"), 1);
   }
 
   std::int64_t tickets() const { return app->player->getProertyNumByQZID(kTicket); }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(LuckyWheelJourney, AFreeDrawTurnsThePointerToThePrizeAndHoldsThePageMeanwhile) {
-  patchRole(R"({"lukrou": 0})");
+  changeRole(game, R"({"lukrou": 0})");
   openWheel();
   EXPECT_EQ(game.textOf("tx_Sector_2"), "x2w");
   game.tap("Btn_Draw_1");
@@ -48,7 +37,7 @@ TEST_F(LuckyWheelJourney, AFreeDrawTurnsThePointerToThePrizeAndHoldsThePageMeanw
 
 TEST_F(LuckyWheelJourney, APaidDrawLeadsToTheTicketsAndTakesOne) {
   // Ten o'clock: the free draws of midnight and nine are taken.
-  patchRole(R"({"lukrou": 2, "dcoin": 400})");
+  changeRole(game, R"({"lukrou": 2, "dcoin": 400})");
   ASSERT_EQ(tickets(), 0);
   openWheel();
   game.tap("Btn_Draw_1");
@@ -73,7 +62,7 @@ TEST_F(LuckyWheelJourney, APaidDrawLeadsToTheTicketsAndTakesOne) {
 
 TEST_F(LuckyWheelJourney, EightDrawsAreAnnouncedAlsoWhenThePageClosesFirst) {
   game.server().grant(app->player->name, kTicket, 8);
-  patchRole(R"({"lukrou": 5})");
+  changeRole(game, R"({"lukrou": 5})");
   openWheel();
   game.tap("Btn_Draw_8");
   game.hold();

@@ -37,22 +37,11 @@ class MapJourney : public Journey {
     return *game_;
   }
 
-  /// Changes the role on the server and has the client fetch it.
-  void patchRole(const std::string& patch) {
-    game_->server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game_->wait(0.2);
-  }
-
   void openMap() { game_->tap(battle_tag::changemap_btn); }
   void tapRow(const std::string& map) { game_->tap(byText(map).in("map_item")); }
 
   std::vector<std::string> listedMaps() const {
-    std::vector<std::string> names;
-    for (const ScreenNode& name : game_->findAll(Selector("Map_Name_zebtxwd").in("map_item"))) {
-      names.push_back(*name.text);
-    }
-    return names;
+    return game_->textsOf(Selector("Map_Name_zebtxwd").in("map_item"));
   }
 
   /// Lets the notices so far pass, and expects this one from the tap.
@@ -123,7 +112,7 @@ TEST_F(MapJourney, ANewRoleFightsHuntsBeatsTheBossMovesOnAndIsPaidForANightAway)
 TEST_F(MapJourney, ALostBossFightLeadsToTheAdvice) {
   Driver& game = startNovice();
   game.server().grant(kNovice, 45006);
-  patchRole(R"({"map": 1004})");
+  changeRole(game, R"({"map": 1004})");
   openMap();
   game.tap("Btn_Map_Boss");
   game.waitFor("IMG_Boss_Fight_Lose", kLongestFights);
@@ -148,7 +137,7 @@ TEST_F(MapJourney, TheBossReportShowsThePlayersOwnLook) {
   // An unknown look is shown as the default one.
   for (const auto& [look, shown] :
        {std::pair{903, "_903.png"}, {902, "_902.png"}, {77, "_901.png"}}) {
-    patchRole(fmt::format(R"({{"roleImageId": {}}})", look));
+    changeRole(game, fmt::format(R"({{"roleImageId": {}}})", look));
     routes::openBossFightReport({}, /*overLimit=*/false, [] {});
     int cartoons = 0;
     for (const char* name : {"IMG_Boss_01", "IMG_Boss_02", "IMG_Boss_03", "IMG_Boss_04"}) {
@@ -167,7 +156,8 @@ TEST_F(MapJourney, TheAdviceIsAFastFightOnceEitherPetLagsFiveLevels) {
   Driver& game = startVeteran();
   app->battle->releaseAll();
   for (const auto& [secondPet, title] : {std::pair{56, "来吉抽卡"}, {55, "快速战斗"}}) {
-    patchRole(
+    changeRole(
+        game,
         fmt::format(R"({{"level": 60, "pets": {{"{}": {{"level": 58}}, "{}": {{"level": {}}}}}}})",
                     app->player->onfightpet1, app->player->onfightpet2, secondPet));
     bool pointedAtFastFight = false;
@@ -186,7 +176,7 @@ TEST_F(MapJourney, MarksAndLevelDecideWhatIsOpen) {
   for (const int mark : {45006, 45009, 45013, 45015, 45301}) {
     game.server().grant(kNovice, mark);
   }
-  patchRole(R"({"level": 119})");
+  changeRole(game, R"({"level": 119})");
   openMap();
   for (int lock = 1; lock <= 6; ++lock) {
     EXPECT_EQ(game.has(fmt::format("MapLock_{:02}", lock)), lock > 3) << lock;
@@ -207,12 +197,12 @@ TEST_F(MapJourney, MarksAndLevelDecideWhatIsOpen) {
   EXPECT_TRUE(rows.at(1).rect.contains(game.get("Tips_MapInfo").rect.center()));
 
   game.server().grant(kNovice, 45022);
-  patchRole("{}");
+  changeRole(game, "{}");
   expectNotice("Btn_Map_Island_Sky", "转生后才能进入天空岛");
-  patchRole(R"({"reincarnation": 1})");
+  changeRole(game, R"({"reincarnation": 1})");
   game.tap("Btn_Map_Island_Sky");
   EXPECT_THAT(listedMaps(), ElementsAre("云端花田"));
-  patchRole(R"({"level": 120})");
+  changeRole(game, R"({"level": 120})");
   game.tap("Btn_Map_Island_South");
   game.tap("Btn_Map_Island_Sky");
   EXPECT_THAT(listedMaps(), ElementsAre("云端花田", "星落秘境"));

@@ -2,6 +2,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/pages/activities/gift_intro_page.h"
+#include "driver/gift_rows.h"
 #include "driver/roads.h"
 #include "support/journey.h"
 
@@ -20,18 +21,11 @@ class NewServerJourney : public Journey {
     game.tap("Btn_TimeGift");
     game.waitFor("activity_page", 1);
     game.tap("Btn_OpenServer");
-    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-      if (*info.text != row) continue;
-      game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    }
+    tapGiftRow(game, row);
     game.waitFor("giftintro_page", 1);
   }
 
-  std::vector<std::string> dayNames() const {
-    std::vector<std::string> names;
-    for (const ScreenNode& label : game.findAll("tx_Day_zebtxwd")) names.push_back(*label.text);
-    return names;
-  }
+  std::vector<std::string> dayNames() const { return game.textsOf("tx_Day_zebtxwd"); }
 
   Driver& game = start({.sample = "veteran"});
 };
@@ -48,9 +42,7 @@ TEST_F(NewServerJourney, TheDailyGiftIsTakenOnceOnItsDay) {
 }
 
 TEST_F(NewServerJourney, TheRechargeRewardsFollowTheRechargeTotal) {
-  game.server().patchRole(app->player->name, R"({"recharge": 20})");
-  app->game_logic->refreshRoleData();
-  game.wait(0.2);
+  changeRole(game, R"({"recharge": 20})");
   openCalendar("新服累计充值活动");
   EXPECT_THAT(game.textOf("tx_Bottom_Tip"), testing::StartsWith("总累计充值 18元时 当天第1次奖励"));
   game.tap(byText("第4天"));
@@ -88,9 +80,7 @@ TEST_F(NewServerJourney, TheArenaRewardWaitsForTheEveningAndLeadsToTheRankings) 
 }
 
 TEST_F(NewServerJourney, TheFiveStarRewardIsTakenOnce) {
-  game.server().patchRole(app->player->name, R"({"fsmark": 1, "fsused": 0})");
-  app->game_logic->refreshRoleData();
-  game.wait(0.2);
+  changeRole(game, R"({"fsmark": 1, "fsused": 0})");
   showGiftIntroPage(GiftIntroType::fivestart);
   game.waitFor("giftintro_page", 1);
   EXPECT_EQ(game.textOf("tx_Title_zebtxwd"), "五星好评");

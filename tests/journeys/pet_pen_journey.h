@@ -26,24 +26,28 @@ class PetPenJourney : public Journey {
     std::string extra = "";
   };
 
-  void enter() {
-    game = &start({.sample = "veteran"});
+  void enter(const std::string& sample = "veteran") {
+    game = &start({.sample = sample});
     enterGame(*game);
   }
 
-  /// Gives the role these pets alone, none of them in a slot, and then `fields`.
+  /// Gives the role these pets alone, none of them in a slot unless `fields` says so.
   void stockPen(const std::vector<Newcomer>& pets, const std::string& fields = "{}") {
-    for (const Pet& pet : app->player->pets) patch(R"({"pets": {")" + pet.id + R"(": null}})");
+    for (const Pet& pet : app->player->pets) removePet(pet.id);
     patch(R"({"onfightpet1": "", "onfightpet2": "", "onridepet": "",
               "onpvpfightpet1": "", "onpvpfightpet2": ""})");
-    for (const Newcomer& pet : pets) {
-      patch(fmt::format(
-          R"({{"pets": {{"{0}": {{"guid": "{0}", "nickname": "{0}", "qzid": {1}, "level": {2}{3}}}}}}})",
-          pet.name, pet.qzid, pet.level, pet.extra));
-    }
+    for (const Newcomer& pet : pets) addPet(pet);
     patch(fields);
     refetch();
   }
+
+  /// These change the role on the server alone, until the next fetch.
+  void addPet(const Newcomer& pet) {
+    patch(fmt::format(
+        R"({{"pets": {{"{0}": {{"guid": "{0}", "nickname": "{0}", "qzid": {1}, "level": {2}{3}}}}}}})",
+        pet.name, pet.qzid, pet.level, pet.extra));
+  }
+  void removePet(const Guid& pet) { patch(R"({"pets": {")" + pet + R"(": null}})"); }
 
   /// Opens the pet's detail page from the pet tab.
   void openPet(const std::string& name) {

@@ -8,8 +8,8 @@
 #include "app/ui/pet_cells.h"
 #include "driver/roads.h"
 #include "engine/scene/stage.h"
+#include "journeys/pet_pen_journey.h"
 #include "journeys/role_fetch.h"
-#include "support/journey.h"
 
 namespace vaxo {
 namespace {
@@ -17,72 +17,25 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-const std::string kRole = "逐风旅人";
-constexpr int kRabbit = 20001;
 constexpr int kMossback = 20041;
+constexpr auto kLocked = R"(, "lock": true)";
 
-/// A pet's GUID is also its nickname.
-struct Resident {
-  std::string name;
-  int qzid = kRabbit;
-  int level = 1;
-  bool lock = false;
-};
-
-std::vector<Resident> herd(int count, int qzid = kRabbit) {
-  std::vector<Resident> pets;
-  for (int i = 1; i <= count; ++i) pets.push_back({fmt::format("p{}", i), qzid, count + 1 - i});
-  return pets;
-}
-
-class PetsJourney : public Journey {
+class PetsJourney : public PetPenJourney {
  protected:
-  void enter(const std::string& sample = "veteran") {
-    game = &start({.sample = sample});
-    enterGame(*game);
+  static std::vector<Newcomer> herd(int count, int qzid = kRabbit) {
+    std::vector<Newcomer> pets;
+    for (int i = 1; i <= count; ++i) pets.push_back({fmt::format("p{}", i), qzid, count + 1 - i});
+    return pets;
   }
 
-  /// Gives the role these pets alone, none of them in a slot unless `fields` says so.
-  void stockPen(const std::vector<Resident>& pets, const std::string& fields = "{}") {
-    for (const Pet& pet : app->player->pets) removePet(pet.id);
-    patch(R"({"onfightpet1": "", "onfightpet2": "", "onridepet": "",
-              "onpvpfightpet1": "", "onpvpfightpet2": ""})");
-    for (const auto& pet : pets) addPet(pet);
-    patch(fields);
-    refetch();
-  }
-
-  void openPen(const std::vector<Resident>& pets, const std::string& fields = "{}") {
+  void openPen(const std::vector<Newcomer>& pets, const std::string& fields = "{}") {
     enter();
     stockPen(pets, fields);
     game->tap(kPetTab);
   }
 
-  void addPet(const Resident& pet) {
-    patch(fmt::format(
-        R"({{"pets": {{"{0}": {{"guid": "{0}", "nickname": "{0}", "qzid": {1}, "level": {2},
-            "lock": {3}}}}}}})",
-        pet.name, pet.qzid, pet.level, pet.lock));
-  }
-  void removePet(const Guid& pet) { patch(R"({"pets": {")" + pet + R"(": null}})"); }
-  void patch(const std::string& fields) { game->server().patchRole(kRole, fields); }
-  void refetch(bool afterFight = false) {
-    app->game_logic->refreshRoleData({}, afterFight);
-    settle();
-  }
-  void settle() { game->wait(0.2); }
-  void tapAndSettle(const Selector& target) {
-    game->tap(target);
-    settle();
-  }
-  void awaitEndOfFight() { awaitRoleFetch(*game, 120); }
-
   std::vector<std::string> rows() const {
-    std::vector<std::string> names;
-    for (const auto& node : game->findAll(Selector("Pet_Name").in("Pet_List"))) {
-      names.push_back(*node.text);
-    }
-    return names;
+    return game->textsOf(Selector("Pet_Name").in("Pet_List"));
   }
   std::string shownPet() const { return game->textOf(Selector("Pet_Name").in("pet_info_detail")); }
 
@@ -97,8 +50,6 @@ class PetsJourney : public Journey {
     game->tapAt(point);
     settle();
   }
-
-  Driver* game = nullptr;
 };
 
 TEST_F(PetsJourney, PetsFightCarryTheRoleAndRest) {
@@ -123,7 +74,7 @@ TEST_F(PetsJourney, PetsFightCarryTheRoleAndRest) {
   tapAndSettle("Btn_Fight");
   tapAndSettle("Btn_Ride");
   EXPECT_TRUE(game->shows("额...你还不能骑它~"));
-  game->server().grant(kRole, app->qz.getPetInfo(kMossback)->RIDINGTAG);
+  game->server().grant(app->player->name, app->qz.getPetInfo(kMossback)->RIDINGTAG);
   refetch();
   tapAndSettle("Btn_Ride");
   EXPECT_THAT(rows(), ElementsAre("苔背", "兔"));
@@ -137,7 +88,7 @@ TEST_F(PetsJourney, PetsFightCarryTheRoleAndRest) {
 
 TEST_F(PetsJourney, TheSpecialPetHeadsTheListAndFightsAlone) {
   openPen({{"grown", kRabbit, 100},
-           {"locked", kRabbit, 1, true},
+           {"locked", kRabbit, 1, kLocked},
            {"champion"},
            {"fairy", MMPETQZID},
            {"sister", MMPETQZID}},
@@ -219,7 +170,7 @@ TEST_F(PetsJourney, DialogsDropAPetThatHasGone) {
 
 TEST_F(PetsJourney, SellAllCountsThePetsThatALongListDoesNotShowYet) {
   auto pets = herd(9);
-  for (int i = 0; i < 6; ++i) pets.push_back({fmt::format("kept{}", i), kRabbit, 1, true});
+  for (int i = 0; i < 6; ++i) pets.push_back({fmt::format("kept{}", i), kRabbit, 1, kLocked});
   openPen(pets, R"({"onpvpfightpet2": "p1"})");
   addPet({"新来的", MMPETQZID, 10});
   awaitEndOfFight();
@@ -308,7 +259,7 @@ TEST_F(PetsJourney, ThePickerOffersWhatEachModeAdmits) {
             {"fighter", kRabbit, 3},
             {"champion", kRabbit, 4},
             {"reborn", kRabbit, 5},
-            {"locked", 20071, 130, true},
+            {"locked", 20071, 130, kLocked},
             {"tiger79", 20071, 79},
             {"tiger80", 20071, 80},
             {"grown", kRabbit, 140},

@@ -50,7 +50,6 @@ class RoleRecord : public VeteranJourney {
 };
 
 TEST_F(RoleRecord, TakenInPlaceItGivesTheModelThatItBuildsAndKeepsWhatIsUnchanged) {
-  enter();
   Record record = fetch();
   ASSERT_GT(record["equips"].size(), 2u);
   ASSERT_GT(record["pets"].size(), 2u);
@@ -128,10 +127,9 @@ TEST_F(RoleRecord, TakenInPlaceItGivesTheModelThatItBuildsAndKeepsWhatIsUnchange
 }
 
 TEST_F(RoleRecord, TheSessionTakesTheRecordOfEachFightIntoItsModel) {
-  enter();
   const auto model = app->player;
   const Pet* pet = &*model->pets.begin();
-  change(R"({"scoin": 123456})");
+  changeRole(game, R"({"scoin": 123456})");
   awaitEndOfFight();
   EXPECT_EQ(app->player, model);
   EXPECT_EQ(&*model->pets.begin(), pet);

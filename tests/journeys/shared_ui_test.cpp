@@ -1,6 +1,8 @@
 #include "app/progress_marks.h"
 #include "app/ui/bag_grid_cell.h"
 #include "app/ui/msg_box.h"
+#include "engine/scene/color_layer.h"
+#include "engine/scene/stage.h"
 #include "support/journey.h"
 
 namespace vaxo {
@@ -94,6 +96,23 @@ TEST_F(SharedUi, MessageBoxTellsItsListenerOfConfirmAndCancelButNotOfClose) {
   EXPECT_THAT(choices, ElementsAre(Choice::kCancel, Choice::kConfirm));
   game.wait(0.1);
   EXPECT_EQ(countNodes(), 1u);
+}
+
+TEST_F(SharedUi, MessageBoxKeepsTapsBesideItFromThePageBeneath) {
+  bool tapped = false;
+  runningScene().addChild(std::make_unique<ColorLayer>(kBlack, canvasSize())).onTap([&] {
+    tapped = true;
+  });
+  confirm(*app, "买吗", [] {});
+  const Rect box = game.get(Selector("Root").in("msg_box")).rect;
+  game.tapAt({box.center().x, box.y / 2});
+  EXPECT_FALSE(tapped);
+  EXPECT_TRUE(game.has("msg_box"));
+
+  game.tap("Btn_Cancel");
+  game.wait(0.2);
+  game.tapAt({box.center().x, box.y / 2});
+  EXPECT_TRUE(tapped);
 }
 
 TEST_F(SharedUi, MessageBoxSpacesOneOrThreeButtonsEvenly) {

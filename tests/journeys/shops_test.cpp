@@ -33,9 +33,7 @@ class ShopsJourney : public Journey {
     skipTutorial(*game);
     game->server().grant(kRole, item::kLuckyCoin);
     // The tutorial's draw must work even so.
-    game->server().patchRole(kRole, R"({"petslots": 1})");
-    app->game_logic->refreshRoleData();
-    game->wait(0.2);
+    changeRole(*game, R"({"petslots": 1})");
     game->tap("Btn_LuckCard");
     readDialogue(*game);
   }

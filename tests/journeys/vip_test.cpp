@@ -1,8 +1,11 @@
-#include "app/controller/game_logic.h"
+#include <regex>
+
+#include <fmt/format.h>
+
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -10,26 +13,16 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class VipJourney : public Journey {
+class VipJourney : public VeteranJourney {
  protected:
-  VipJourney() { enterGame(game); }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
-  }
-
   void openVip() {
     game.tap("Btn_VIP");
     game.waitFor("vip_page", 1);
   }
-
-  Driver& game = start({.sample = "veteran"});
 };
 
 TEST_F(VipJourney, AFirstLevelPlayerBrowsesAllLevelsAndTakesTheDailyRewardOnce) {
-  patchRole(R"({"vip": 1, "vipreward": 1, "recharge": 12})");
+  changeRole(game, R"({"vip": 1, "vipreward": 1, "recharge": 12})");
   openVip();
   EXPECT_EQ(game.get("IMG_VIP_Player").image, "VAXO_ALL/UI_RE/Badge_VIP_1.png");
   EXPECT_EQ(game.textOf("tx_VIP_Progress"), "12/30");
@@ -47,15 +40,45 @@ TEST_F(VipJourney, AFirstLevelPlayerBrowsesAllLevelsAndTakesTheDailyRewardOnce) 
   EXPECT_EQ(game.get("IMG_VIP_Browse").image, "VAXO_ALL/UI_RE/Badge_VIP_1.png");
 
   game.tap("Btn_Get");
-  game.waitForText("获得 钻石 x10", 1);
+  game.waitForText("获得 钻石 x50", 1);
   EXPECT_FALSE(game.has("Reminder_VIP"));
   game.waitUntil([] { return app->player->vipreward == 0; }, 1);
   game.tap("Btn_Get");
   EXPECT_TRUE(game.shows("你今天已经领取过奖励,请明天再来哟~"));
 }
 
+// The claim gives what the page lists for the player's level, line for line.
+TEST_F(VipJourney, TheDailyRewardIsWhatThePageLists) {
+  for (const int vip : {1, 8, 15}) {
+    SCOPED_TRACE(vip);
+    changeRole(game, fmt::format(R"({{"vip": {}, "vipreward": 1}})", vip));
+    const std::int64_t diamonds = app->player->dcoin;
+    openVip();
+    std::vector<std::string> expected;
+    std::int64_t listedDiamonds = 0;
+    const std::regex line(R"( \[(.+)\] x (\d+)(个|颗))");
+    const std::string text = game.textOf("tx_VIP_Text");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), line);
+         it != std::sregex_iterator(); ++it) {
+      const std::smatch& match = *it;
+      expected.push_back(fmt::format("获得 {} x{}", match[1].str(), match[2].str()));
+      if (match[1] == "钻石") listedDiamonds = std::stoll(match[2]);
+    }
+    ASSERT_GE(expected.size(), 5U);
+
+    game.tap("Btn_Get");
+    game.waitForText(expected.back(), 1);
+    for (const std::string& notice : expected) EXPECT_TRUE(game.shows(notice)) << notice;
+    game.waitUntil([&] { return app->player->vipreward == 0; }, 1);
+    EXPECT_EQ(app->player->dcoin, diamonds + listedDiamonds);
+    game.tap(Selector("Btn_Back").in("vip_page"));
+    game.waitUntil([&] { return !game.has("vip_page"); }, 1);
+    game.wait(3);
+  }
+}
+
 TEST_F(VipJourney, TheTopLevelFillsItsBarAndANonVipIsTurnedAway) {
-  patchRole(R"({"vip": 15, "vipreward": 0, "recharge": 40000})");
+  changeRole(game, R"({"vip": 15, "vipreward": 0, "recharge": 40000})");
   openVip();
   EXPECT_EQ(game.textOf("tx_VIP_Progress"), "40000/30000");
   EXPECT_EQ(game.get("LoadingBar_VIP").percent, 100);
@@ -63,7 +86,7 @@ TEST_F(VipJourney, TheTopLevelFillsItsBarAndANonVipIsTurnedAway) {
   game.tap(Selector("Btn_Back").in("vip_page"));
   game.waitUntil([&] { return !game.has("vip_page"); }, 1);
 
-  patchRole(R"({"vip": 0, "vipreward": 1})");
+  changeRole(game, R"({"vip": 0, "vipreward": 1})");
   openVip();
   EXPECT_EQ(game.get("IMG_VIP_Player").image, "VAXO_ALL/UI_RE/Badge_VIP_0.png");
   EXPECT_EQ(game.get("IMG_VIP_Browse").image, "VAXO_ALL/UI_RE/Badge_VIP_1.png");

@@ -2,7 +2,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
-#include "support/journey.h"
+#include "journeys/veteran_journey.h"
 
 namespace vaxo {
 namespace {
@@ -13,19 +13,12 @@ using testing::StartsWith;
 
 const Selector kCloseGifts = Selector("Btn_Back").in("gift_page");
 
-class WelfareJourney : public Journey {
+class WelfareJourney : public VeteranJourney {
  protected:
   WelfareJourney() {
-    enterGame(game);
     // Only the rows that a test asks for: the list shows three at a time.
-    patchRole(R"({"daygift": 0, "weekgift": 0, "timegift": 5, "cansign": 0, "7daycount": 7,
+    changeRole(game, R"({"daygift": 0, "weekgift": 0, "timegift": 5, "cansign": 0, "7daycount": 7,
                   "dt1s": 0, "dt2s": 0})");
-  }
-
-  void patchRole(const std::string& patch) {
-    game.server().patchRole(app->player->name, patch);
-    app->game_logic->refreshRoleData();
-    game.wait(0.2);
   }
 
   void openGifts() {
@@ -53,17 +46,11 @@ class WelfareJourney : public Journey {
     FAIL() << "no row reads " << text;
   }
 
-  std::vector<std::string> rows() const {
-    std::vector<std::string> all;
-    for (const ScreenNode& label : game.findAll("tx_Gift_Info")) all.push_back(*label.text);
-    return all;
-  }
-
-  Driver& game = start({.sample = "veteran"});
+  std::vector<std::string> rows() const { return game.textsOf("tx_Gift_Info"); }
 };
 
 TEST_F(WelfareJourney, TheDailyDiamondsAreTakenOnceAndTheirRowGoes) {
-  patchRole(R"({"dcoin": 0, "daygift": 1, "weekgift": 1, "cardreward": 0})");
+  changeRole(game, R"({"dcoin": 0, "daygift": 1, "weekgift": 1, "cardreward": 0})");
   openGifts();
   EXPECT_THAT(rows(), Not(Contains(StartsWith("每日月卡福利"))));
   tapRow("每日登陆福利");
@@ -82,7 +69,7 @@ TEST_F(WelfareJourney, TheDailyDiamondsAreTakenOnceAndTheirRowGoes) {
 }
 
 TEST_F(WelfareJourney, TheDailyTaskChainLeadsToItsTaskAndPaysOnceItIsDone) {
-  patchRole(R"({"dt1s": 1, "dt1t": 0})");
+  changeRole(game, R"({"dt1s": 1, "dt1t": 0})");
   openGifts();
   EXPECT_THAT(rows(), Contains("进行1次快速战斗"));
   tapRow("进行1次快速战斗");
@@ -104,7 +91,7 @@ TEST_F(WelfareJourney, TheDailyTaskChainLeadsToItsTaskAndPaysOnceItIsDone) {
 }
 
 TEST_F(WelfareJourney, AGrowthTaskPaysOnceAndAGateKeepsTheArenaShut) {
-  patchRole(R"({"dcoin": 0, "level": 15, "reincarnation": 0})");
+  changeRole(game, R"({"dcoin": 0, "level": 15, "reincarnation": 0})");
   game.server().grant(app->player->name, 60001, 1);
   app->game_logic->refreshRoleData();
   game.wait(0.2);
@@ -141,7 +128,7 @@ TEST_F(WelfareJourney, AGiftCodeIsCheckedHereAndGoodOnceForTheRole) {
 
 TEST_F(WelfareJourney, TheTimedGiftIsTakenInItsWindowPlainlyOrDoubled) {
   // Ten o'clock: the nine o'clock window is open.
-  patchRole(R"({"timegift": 1, "dcoin": 60})");
+  changeRole(game, R"({"timegift": 1, "dcoin": 60})");
   openGifts();
   tapRow("好康福利送不停");
   game.waitFor("dailytimegift_page", 1);

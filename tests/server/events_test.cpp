@@ -48,7 +48,11 @@ TEST_F(Events, EachRewardIsClaimedOnceAndOnlyWhenDue) {
   const Gamer gamer = newGamer("领奖的人");
   patch(gamer,
         {{"vip", 8}, {"vipreward", 1}, {"vipgift", 8}, {"firstcharge", 3}, {"firstgift", 1}});
-  EXPECT_EQ(ask(gamer, "/vipreward").at(0).at("COUNT"), 80);
+  // What the VIP page lists for level 8, in its order.
+  const Json vipReward = ask(gamer, "/vipreward");
+  ASSERT_EQ(vipReward.size(), 10);
+  EXPECT_EQ(vipReward.at(0), Json({{"QZID", item::kFireStone}, {"COUNT", 6}}));
+  EXPECT_EQ(vipReward.at(4), Json({{"QZID", item::kDiamonds}, {"COUNT", 120}}));
   EXPECT_EQ(ask(gamer, "/vipgift").at(0).at("COUNT"), 8 * 300);
   EXPECT_EQ(ask(gamer, "/role/rctime").at(1).at("QZID"), item::kFireStone);
   expectRefused(gamer, {{"/vipreward", {}, "你今天已经领取过奖励,请明天再来哟~"},

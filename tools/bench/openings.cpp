@@ -9,6 +9,8 @@ namespace {
 
 /// Long enough for a page to get its answer, and for a closed one to be removed.
 constexpr double kSettleSeconds = 0.3;
+/// The tab bar's button of the skills.
+constexpr int kSkillsTab = 1360;
 
 // A new page needs one line here, and is then timed and opened all night.
 const Opening kOpenings[] = {
@@ -18,6 +20,9 @@ const Opening kOpenings[] = {
     {"server_notice_message_page", {"Btn_Notice"}},
     {"gift_page", {"Btn_Gift"}},
     {"giftintro_page", {"Btn_Gift", "Btn_Get_Gift"}},
+    {"vip_page", {"Btn_VIP"}},
+    {"activityintro_page", {"Btn_Activity"}},
+    {"mailbox_page", {"Btn_Mail"}},
 
     {"battle_page", {kBattleTab}},
     {"quickfightmenu_page", {kBattleTab, battle_tag::quickf_btn}},
@@ -34,6 +39,10 @@ const Opening kOpenings[] = {
     {"pet_bag_page", {kPetTab}},
     {"pet_info_detail", {kPetTab, byText("玛蕾菲雅")}},
     {"pet_detail_page", {kPetTab, byText("玛蕾菲雅"), "Btn_Fight"}},
+    {"pet_ability_page", {kSkillsTab}},
+    {"pet_fusesplit_Page", {"Btn_PetFusion"}},
+    {"smelt_page", {"Btn_Smelting"}},
+    {"trans_migration_page", {"Btn_Transmigration"}},
 
     {"pvp_page", {"Btn_PVP"}},
     {"pvp_change_pet", {"Btn_PVP", "Btn_ChangePet"}},

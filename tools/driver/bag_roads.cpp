@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/controller/game_logic.h"
+#include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
 
@@ -15,17 +15,14 @@ constexpr double kFetchSeconds = 0.3;
 
 }  // namespace
 
-void keepOnlyItems(Driver& game, const std::string& role,
-                   const std::vector<std::pair<int, std::int64_t>>& items) {
-  const auto stored = nlohmann::json::parse(game.server().storedRole(role));
+void keepOnlyItems(Driver& game, const std::vector<std::pair<int, std::int64_t>>& items) {
+  const auto stored = nlohmann::json::parse(game.server().storedRole(app->player->name));
   nlohmann::json kept = nlohmann::json::array();
   for (const auto& entry : stored.at("items")) {
     if (entry.at(0).get<int>() >= kFirstMark) kept.push_back(entry);
   }
   for (const auto& [qzid, count] : items) kept.push_back({qzid, count});
-  game.server().patchRole(role, nlohmann::json{{"items", kept}}.dump());
-  app->game_logic->refreshRoleData();
-  game.wait(kFetchSeconds);
+  changeRole(game, nlohmann::json{{"items", kept}}.dump(), kFetchSeconds);
 }
 
 void tapBagItem(Driver& game, const std::string& name) {

@@ -158,6 +158,14 @@ ScreenNode Driver::get(const Selector& target) const {
   return std::move(matches.back());
 }
 
+std::vector<std::string> Driver::textsOf(const Selector& target) const {
+  std::vector<std::string> texts;
+  for (const ScreenNode& node : findAll(target)) {
+    if (node.text) texts.push_back(*node.text);
+  }
+  return texts;
+}
+
 bool Driver::shows(std::string_view part) const {
   return std::ranges::any_of(readScreen(), [part](const ScreenNode& node) {
     return node.text && node.text->find(part) != std::string::npos;

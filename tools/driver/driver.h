@@ -86,6 +86,8 @@ class Driver {
   /// The match that is drawn last; none is an error.
   ScreenNode get(const Selector& target) const;
   std::string textOf(const Selector& target) const { return get(target).text.value_or(""); }
+  /// The texts of the visible matches that have one, in drawing order.
+  std::vector<std::string> textsOf(const Selector& target) const;
   /// Whether some text on the screen contains `part`.
   bool shows(std::string_view part) const;
 

@@ -1,5 +1,9 @@
 #include "driver/roads.h"
 
+#include "app/controller/game_logic.h"
+#include "app/model/player.h"
+#include "app/my_app.h"
+
 namespace vaxo {
 namespace {
 
@@ -70,6 +74,12 @@ void reachHub(Driver& game) {
 void enterGame(Driver& game) {
   logInAsGuest(game);
   reachHub(game);
+}
+
+void changeRole(Driver& game, const std::string& patch, double seconds) {
+  game.server().patchRole(app->player->name, patch);
+  app->game_logic->refreshRoleData();
+  game.wait(seconds);
 }
 
 void createRole(Driver& game, std::string_view name) {

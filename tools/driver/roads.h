@@ -29,6 +29,13 @@ void reachHub(Driver& game);
 /// The whole way from the login scene to the hub. The server must have a sample role.
 void enterGame(Driver& game);
 
+/// Long enough for the role's answer and for what it redraws.
+inline constexpr double kRoleFetchSeconds = 0.2;
+
+/// Changes the player's role on the server by a JSON merge patch, and has the client fetch it as
+/// it does after a fight. Then lets that much time pass.
+void changeRole(Driver& game, const std::string& patch, double seconds = kRoleFetchSeconds);
+
 /// After the tap that enters a server, for an account without a role: past the story, with the
 /// first look and the earth spirit, to the main scene. The new-user guide starts half a second
 /// later.

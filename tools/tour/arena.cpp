@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/progress_marks.h"
@@ -14,20 +13,14 @@ namespace {
 
 constexpr double kNoticeSeconds = 6;
 
-void patchRole(Driver& game, const std::string& fields) {
-  game.server().patchRole(app->player->name, fields);
-  app->game_logic->refreshRoleData();
-  game.wait(0.2);
-}
-
 void tapAndWait(Driver& game, const Selector& target) {
   game.tap(target);
   game.wait(0.2);
 }
 
 void visitArena(Tour& tour, Driver& game) {
-  patchRole(game, fmt::format(R"({{"onpvpfightpet2": "", "pets": {{"{}": {{"weak": {}}}}}}})",
-                              app->player->onpvpfightpet1, Clock::current().nowMs()));
+  changeRole(game, fmt::format(R"({{"onpvpfightpet2": "", "pets": {{"{}": {{"weak": {}}}}}}})",
+                               app->player->onpvpfightpet1, Clock::current().nowMs()));
   tapAndWait(game, "Btn_PVP");
   game.wait(kNoticeSeconds);
   tour.shot("arena");
@@ -45,7 +38,7 @@ void visitArena(Tour& tour, Driver& game) {
 }
 
 void visitTower(Tour& tour, Driver& game) {
-  patchRole(game, R"({"dayfloor": 37, "weekfloor": 99})");
+  changeRole(game, R"({"dayfloor": 37, "weekfloor": 99})");
   tapAndWait(game, "Btn_100P_Challenge");
   tour.shot("hundred");
   tapAndWait(game, "Btn_Start_100P_Challenge_Gift");
@@ -53,7 +46,7 @@ void visitTower(Tour& tour, Driver& game) {
   game.tap("Btn_Back");
 
   // At a low level and without its pets, the role is no match for the last keeper.
-  patchRole(game, R"({"dayfloor": 99, "level": 20, "basevit": 0, "basestr": 0, "basesta": 0,
+  changeRole(game, R"({"dayfloor": 99, "level": 20, "basevit": 0, "basestr": 0, "basesta": 0,
                       "onfightpet1": "", "onfightpet2": "", "onridepet": ""})");
   game.tap("Btn_Start_100P_Challenge");
   game.tap("Btn_Confirm");
@@ -65,7 +58,7 @@ void visitTower(Tour& tour, Driver& game) {
 }
 
 void visitTutorial(Tour& tour, Driver& game) {
-  patchRole(game, R"({"level": 20, "reincarnation": 0, "onpvpfightpet1": ""})");
+  changeRole(game, R"({"level": 20, "reincarnation": 0, "onpvpfightpet1": ""})");
   Settings::current().setBool(accountKey("PKTEACH"), false);
   tapAndWait(game, "Btn_PVP");
   game.wait(kNoticeSeconds);
@@ -77,7 +70,7 @@ void visitTutorial(Tour& tour, Driver& game) {
 }
 
 void visitLeaderboards(Tour& tour, Driver& game) {
-  patchRole(game, R"({"vip": 13})");
+  changeRole(game, R"({"vip": 13})");
   tapAndWait(game, "Btn_Rank");
   tour.shot("ranks_arena");
   tapAndWait(game, "Btn_VIP_Rank");

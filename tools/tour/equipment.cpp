@@ -1,4 +1,3 @@
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
@@ -11,12 +10,7 @@ namespace {
 constexpr int kHeadSlot = 3;
 constexpr double kGreetingsFade = 5;
 const std::string kRole = "逐风旅人";
-
-void changeRole(Driver& game, const std::string& patch) {
-  game.server().patchRole(kRole, patch);
-  app->game_logic->refreshRoleData();
-  game.wait(0.3);
-}
+constexpr double kAnswer = 0.3;
 
 void visitSheet(Tour& tour, Driver& game) {
   game.tap(kEquipmentTab);
@@ -42,7 +36,8 @@ void visitSheet(Tour& tour, Driver& game) {
 void visitBag(Tour& tour, Driver& game) {
   changeRole(game, R"({"bagslots": 55, "equips": {"bow": {
     "guid": "bow", "qzid": 10422, "quality": 5, "strengthlevel": 12, "glevel": 3, "lock": true,
-    "extra": {"vit": 120, "str": 135, "sta": 108, "spd": 116}, "god": {"excp": 4, "exad": 1.5}}}})");
+    "extra": {"vit": 120, "str": 135, "sta": 108, "spd": 116}, "god": {"excp": 4, "exad": 1.5}}}})",
+             kAnswer);
   game.tap(kBagTab);
   tour.shot("equipment_bag");
 
@@ -63,7 +58,8 @@ void visitEmptySlots(Tour& tour, Driver& game) {
     game.server().patchRole(kRole, R"({"equips": {")" + helmet->id + R"(": null}})");
   }
   changeRole(game, R"({"level": 75, "reincarnation": 0, "onridepet": "",
-                       "worn": ["", "", "", "", "", "", "", ""]})");
+                       "worn": ["", "", "", "", "", "", "", ""]})",
+             kAnswer);
   game.tap(kEquipmentTab);
   tour.shot("equipment_tab_bare");
   game.tap("position3");

@@ -1,3 +1,4 @@
+#include "driver/gift_rows.h"
 #include "driver/roads.h"
 #include "tour/features.h"
 #include "tour/tour.h"
@@ -9,15 +10,6 @@ void shotWhenQuiet(Tour& tour, Driver& game, const std::string& name) {
   game.wait(0.3);
   game.waitUntil([&] { return !game.shows("你获得了"); });
   tour.shot(name);
-}
-
-/// Taps the button of the benefits row with that text.
-void tapRow(Driver& game, std::string_view text) {
-  for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-    if (!info.text->starts_with(text)) continue;
-    return game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-  }
-  throw DriverError("no row reads " + std::string(text));
 }
 
 /// Opens the hub's activity in that place of the carousel.
@@ -46,11 +38,11 @@ void tourEvents(Tour& tour) {
   game.tap("Btn_Recharge_Gift");
   shotWhenQuiet(tour, game, "benefits_vip");
   game.tap("Btn_Activity_Gift");
-  tapRow(game, "七天狂欢");
+  tapGiftRow(game, "七天狂欢");
   game.waitFor("sevenday_page");
   shotWhenQuiet(tour, game, "seven_day_shop");
   game.tap(Selector("Btn_Back").in("sevenday_page"));
-  tapRow(game, "累计消耗钻石额外奖励");
+  tapGiftRow(game, "累计消耗钻石额外奖励");
   game.waitFor("activity_cost_page");
   shotWhenQuiet(tour, game, "spending_tiers");
   game.tap(Selector("Btn_Back").in("activity_cost_page"));

@@ -54,7 +54,7 @@ void visitForge(Tour& tour, Driver& game) {
 
 void openAlone(Driver& game, const std::vector<std::pair<int, std::int64_t>>& items,
                const std::string& name) {
-  keepOnlyItems(game, kRole, items);
+  keepOnlyItems(game, items);
   tapBagItem(game, name);
 }
 

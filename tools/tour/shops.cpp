@@ -57,9 +57,7 @@ void tourCardTutorial(Tour& tour) {
   logInAsGuest(game);
   createRole(game, kRole);
   skipTutorial(game);
-  game.server().patchRole(kRole, R"({"testState": 1, "items": [[30201, 3]]})");
-  app->game_logic->refreshRoleData();
-  game.wait(kNoticeSeconds);
+  changeRole(game, R"({"testState": 1, "items": [[30201, 3]]})", kNoticeSeconds);
 
   game.tap("Btn_LuckCard");
   readDialogue(game);

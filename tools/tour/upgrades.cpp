@@ -1,4 +1,3 @@
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "driver/roads.h"
@@ -10,14 +9,6 @@ namespace {
 
 constexpr double kGreetingsFade = 5;
 constexpr double kAnswer = 0.3;
-const std::string kRole = "逐风旅人";
-
-void changeRole(Driver& game, const std::string& patch) {
-  game.server().patchRole(kRole, patch);
-  app->game_logic->refreshRoleData();
-  game.wait(kAnswer);
-}
-
 void tapAndWait(Driver& game, const Selector& target) {
   game.tap(target);
   game.wait(kAnswer);
@@ -27,7 +18,8 @@ void tapAndWait(Driver& game, const Selector& target) {
 void prepareSword(Driver& game) {
   const Guid sword = app->player->wornIn(2)->id;
   changeRole(game, R"({"equips": {")" + sword + R"(": {"glevel": 3, "strengthlevel": 8,
-      "god": {"vam": 1.5, "excp": 2}}, "plain": {"guid": "plain", "qzid": 10215, "quality": 4}}})");
+      "god": {"vam": 1.5, "excp": 2}}, "plain": {"guid": "plain", "qzid": 10215, "quality": 4}}})",
+             kAnswer);
 }
 
 void visitIntensify(Tour& tour, Driver& game) {

@@ -2,6 +2,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/routes.h"
+#include "driver/gift_rows.h"
 #include "driver/roads.h"
 #include "tour/features.h"
 #include "tour/tour.h"
@@ -9,11 +10,7 @@
 namespace vaxo {
 namespace {
 
-void patchRole(Driver& game, const std::string& patch) {
-  game.server().patchRole(app->player->name, patch);
-  app->game_logic->refreshRoleData();
-  game.wait(0.3);
-}
+constexpr double kAnswer = 0.3;
 
 void shotWhenQuiet(Tour& tour, Driver& game, const std::string& name) {
   game.wait(0.3);
@@ -30,7 +27,7 @@ void tourWelfare(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
   enterGame(game);
   game.server().grant(app->player->name, 60001, 1);
-  patchRole(game, R"({"timegift": 1, "dt1c": 1, "cansign": 0})");
+  changeRole(game, R"({"timegift": 1, "dt1c": 1, "cansign": 0})", kAnswer);
 
   game.tap("Btn_Gift");
   game.waitFor("gift_page");
@@ -40,22 +37,18 @@ void tourWelfare(Tour& tour) {
   game.tap(Selector("Btn_Back").in("gift_page"));
 
   // The timed gift's row comes first once the day's diamonds are taken.
-  patchRole(game, R"({"daygift": 0, "weekgift": 0, "7daycount": 7})");
+  changeRole(game, R"({"daygift": 0, "weekgift": 0, "7daycount": 7})", kAnswer);
   game.tap("Btn_Gift");
   game.waitFor("gift_page");
 
-  for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-    if (!info.text->starts_with("好康福利送不停")) continue;
-    game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-    break;
-  }
+  tapGiftRow(game, "好康福利送不停");
   game.waitFor("dailytimegift_page");
   game.wait(1.5);
   shotWhenQuiet(tour, game, "timed_gift");
   game.tap(Selector("Btn_Back").in("dailytimegift_page"));
   game.tap(Selector("Btn_Back").in("gift_page"));
 
-  patchRole(game, R"({"vipreward": 1, "recharge": 1200})");
+  changeRole(game, R"({"vipreward": 1, "recharge": 1200})", kAnswer);
   game.tap("Btn_VIP");
   game.waitFor("vip_page");
   shotWhenQuiet(tour, game, "vip_reward");
@@ -79,7 +72,7 @@ void tourWelfare(Tour& tour) {
   game.tap(Selector("Btn_Back").in("popularity_lucky_page"));
 
   game.server().grant(app->player->name, 30207, 8);
-  patchRole(game, R"({"lukrou": 0})");
+  changeRole(game, R"({"lukrou": 0})", kAnswer);
   routes::openLuckyWheel();
   game.waitFor(byText("银蛋抽1次"));
   shotWhenQuiet(tour, game, "lucky_wheel");
@@ -111,11 +104,7 @@ void tourNewServer(Tour& tour) {
   game.tap("Btn_OpenServer");
   shotWhenQuiet(tour, game, "new_server_benefits");
   for (const char* row : {"新服福利活动", "新服竞技场活动"}) {
-    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-      if (*info.text != row) continue;
-      game.tapAt({game.get("Btn_Get_Gift").rect.center().x, info.rect.center().y});
-      break;
-    }
+    tapGiftRow(game, row);
     game.waitFor("giftintro_page");
     shotWhenQuiet(tour, game,
                   row == std::string("新服福利活动") ? "new_server_gift" : "new_server_arena");

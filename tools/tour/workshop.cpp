@@ -1,5 +1,4 @@
 #include "app/config/config.h"
-#include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/pages/pets/pet_info_detail_page.h"
 #include "driver/roads.h"
@@ -85,9 +84,7 @@ void tourFeeding(Driver& game, Tour& tour) {
 void tourWorkshop(Tour& tour) {
   Driver& game = tour.start({.sample = "veteran"});
   enterGame(game);
-  game.server().patchRole("逐风旅人", kWorkshopPets);
-  app->game_logic->refreshRoleData();
-  game.wait(0.5);
+  changeRole(game, kWorkshopPets, 0.5);
 
   game.tap(byText("宠物工坊"));
   game.wait(0.3);

@@ -8,6 +8,7 @@
 #include "app/model/player.h"
 #include "app/my_app.h"
 #include "app/routes.h"
+#include "engine/scene/color_layer.h"
 #include "engine/scene/label.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
@@ -48,6 +49,9 @@ MsgBox::MsgBox(Options options)
   const Size screen = canvasSize();
   rootNode().setScale(kShareOfScreen * std::min(screen.width / layoutSize().width,
                                                 screen.height / layoutSize().height));
+  // The box waits for an answer: a tap beside it, on the darkened screen, must not close or work
+  // the page beneath, which the answer is about.
+  bg_.setTouchEnabled(true);
 
   onClick(confirm_, "confirm", [this] { choose(Choice::kConfirm); });
   onClick(cancel_, "cancel", [this] { choose(Choice::kCancel); });

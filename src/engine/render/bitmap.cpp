@@ -55,6 +55,27 @@ bool Bitmap::isOpaque() const {
   return std::ranges::all_of(pixels_, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
+PixelRect Bitmap::inkBounds() const {
+  int left = width_;
+  int right = 0;
+  int top = height_;
+  int bottom = 0;
+  for (int y = 0; y < height_; ++y) {
+    const std::uint32_t* const row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
+    const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
+    const std::uint32_t* const first = std::find_if(row, row + width_, inked);
+    if (first == row + width_) continue;
+    const std::uint32_t* const last = std::find_if(std::make_reverse_iterator(row + width_),
+                                                   std::make_reverse_iterator(first), inked)
+                                          .base();
+    left = std::min(left, static_cast<int>(first - row));
+    right = std::max(right, static_cast<int>(last - row));
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  return top < bottom ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
 void Bitmap::stretch(const Bitmap& source, const PixelRect& from, const PixelRect& to) {
   const PixelRect part = from.intersection(source.bounds());
   if (part.empty() || to.empty()) return;

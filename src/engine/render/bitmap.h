@@ -43,6 +43,8 @@ class Bitmap {
   /// The colour as stored, premultiplied.
   Color at(int x, int y) const;
   bool isOpaque() const;
+  /// The smallest rectangle that holds every pixel that isn't fully transparent: empty when none.
+  PixelRect inkBounds() const;
 
   /// Replaces the pixels of `to` by the part `from` of `source`, resampled to fit.
   void stretch(const Bitmap& source, const PixelRect& from, const PixelRect& to);

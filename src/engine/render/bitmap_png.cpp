@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include <SDL_image.h>
 #include <png.h>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/library_handles.h"
+#include "engine/render/png_plain.h"
 
 namespace vaxo {
 namespace {
@@ -59,12 +61,31 @@ class Decoder {
   png_infop info_ = png_create_info_struct(png_);
 };
 
+std::string readWhole(std::FILE& stream) {
+  std::string bytes;
+  std::array<char, 1 << 16> block{};
+  for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), &stream)) > 0;) {
+    bytes.append(block.data(), got);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
   const std::unique_ptr<std::FILE, Releaser<std::fclose>> stream(std::fopen(file.c_str(), "rb"));
+  if (!stream) return std::nullopt;
+  if (auto plain = decodePlainPng(readWhole(*stream))) {
+    Bitmap bitmap;
+    bitmap.width_ = plain->width;
+    bitmap.height_ = plain->height;
+    bitmap.pixels_ = std::move(plain->pixels);
+    return bitmap;
+  }
+
+  std::rewind(stream.get());
   Bitmap bitmap;
-  if (!stream || !Decoder().decode(*stream, bitmap)) return std::nullopt;
+  if (!Decoder().decode(*stream, bitmap)) return std::nullopt;
   for (auto& pixel : bitmap.pixels_) {
     const auto alpha = static_cast<std::uint8_t>(pixel >> 24);
     if (alpha != 0xff) pixel = alpha == 0 ? 0 : premultiplied(Color::rgb(pixel).withAlpha(alpha));

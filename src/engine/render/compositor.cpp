@@ -11,8 +11,6 @@
 namespace vaxo {
 namespace {
 
-/// Textures may take this many times the screen's own memory.
-constexpr std::size_t kScreensOfTextures = 10;
 /// How far a layer may have moved up the list and still be recognised.
 constexpr std::size_t kLookAhead = 96;
 /// Painting one more rectangle costs about as much as painting this many more pixels.
@@ -63,24 +61,29 @@ void composite(pixman_image_t* screen, const Layer& layer, const PixelRect& part
     if (!toPicture) return;
     const BlendTarget target{pixman_image_get_data(screen),
                              pixman_image_get_stride(screen) / kBytesPerPixel};
-    blendResampled(layer.texture->pixels(layer.density).bitmap, *toPicture, layer.color.a, target,
-                   part, layer.area.x, layer.area.y);
+    const auto& pixels = layer.texture->pixels(layer.density);
+    blendResampled(pixels.bitmap, pixels.ink, *toPicture, layer.color.a, target, part, layer.area.x,
+                   layer.area.y);
     return;
   }
 
   PixmanImage source;
   PixmanImage mask;
   PixelRect origin = layer.area;
+  PixelRect drawn = part;
   if (layer.texture) {
     const auto& pixels = layer.texture->pixels(layer.density);
     source = pixmanView(pixels.bitmap, pixels.bitmap.bounds(), pixels.opaque);
     if (layer.color.a < 255) mask = pixmanSolid(layer.color);
     origin = {static_cast<int>(layer.toScreen.tx), static_cast<int>(layer.toScreen.ty)};
+    drawn = part.intersection(
+        {origin.x + pixels.ink.x, origin.y + pixels.ink.y, pixels.ink.width, pixels.ink.height});
+    if (drawn.empty()) return;
   } else {
     source = pixmanSolid(layer.color);
   }
-  pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), screen, part.x - origin.x,
-                           part.y - origin.y, 0, 0, part.x, part.y, part.width, part.height);
+  pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), screen, drawn.x - origin.x,
+                           drawn.y - origin.y, 0, 0, drawn.x, drawn.y, drawn.width, drawn.height);
 }
 
 }  // namespace
@@ -122,8 +125,7 @@ std::vector<PixelRect> Compositor::paint(const DrawList& list) {
   for (const auto& layer : layers_) {
     if (layer.texture) layer.texture->lastShown = framesDrawn_;
   }
-  const auto screenBytes = static_cast<std::size_t>(pixelCount(bounds_) * kBytesPerPixel);
-  TextureCache::current().trim(kScreensOfTextures * screenBytes, framesDrawn_);
+  TextureCache::current().tidy(framesDrawn_);
   return damage;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/render/resampling.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,24 +27,16 @@ struct Steps {
   std::int64_t last = 0;
 };
 
+std::int64_t floorDivision(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && a < 0); }
+
 Steps stepsWithin(std::int64_t start, std::int64_t step, std::int64_t lowest, std::int64_t highest,
                   int count) {
   if (step == 0) return start >= lowest && start <= highest ? Steps{0, count} : Steps{};
   if (step < 0) return stepsWithin(-start, -step, -highest, -lowest, count);
-  // A division in floating point is much quicker than one of 64-bit integers, and at most a step
-  // off, which the checks after it mend.
-  const auto at = [&](std::int64_t i) { return start + i * step; };
-  const auto stepsTo = [&](std::int64_t bound) {
-    return static_cast<double>(bound - start) / static_cast<double>(step);
-  };
-  auto first =
-      std::clamp<std::int64_t>(static_cast<std::int64_t>(std::ceil(stepsTo(lowest))), 0, count);
-  while (first > 0 && at(first - 1) >= lowest) --first;
-  while (first < count && at(first) < lowest) ++first;
-  auto last = std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor(stepsTo(highest))) + 1,
-                                       first, count);
-  while (last < count && at(last) <= highest) ++last;
-  while (last > first && at(last - 1) > highest) --last;
+  const std::int64_t first =
+      std::clamp<std::int64_t>(-floorDivision(start - lowest, step), 0, count);
+  const std::int64_t last =
+      std::clamp<std::int64_t>(floorDivision(highest - start, step) + 1, first, count);
   return {first, last};
 }
 
@@ -159,11 +151,12 @@ struct Row {
   std::int64_t x(std::int64_t i) const { return startX + i * stepX; }
   std::int64_t y(std::int64_t i) const { return startY + i * stepY; }
 
-  /// The samples, of the first `count`, whose top left neighbour lies at `lowest` or beyond on
-  /// both axes and at most at `right` across and `bottom` down, in fixed point.
-  Steps within(std::int64_t lowest, std::int64_t right, std::int64_t bottom, int count) const {
-    const Steps across = stepsWithin(startX, stepX, lowest, right, count);
-    const Steps down = stepsWithin(startY, stepY, lowest, bottom, count);
+  /// The samples, of the first `count`, whose top left neighbour lies within the rectangle of
+  /// picture pixels from (left, top) to (right, bottom), both included.
+  Steps within(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+               int count) const {
+    const Steps across = stepsWithin(startX, stepX, left * kOne, (right + 1) * kOne - 1, count);
+    const Steps down = stepsWithin(startY, stepY, top * kOne, (bottom + 1) * kOne - 1, count);
     const std::int64_t first = std::max(across.first, down.first);
     return {first, std::max(first, std::min(across.last, down.last))};
   }
@@ -181,10 +174,19 @@ void blendOneByOne(const Bitmap& picture, const Row& row, std::int64_t first, st
     const std::int64_t sampleY = row.y(i);
     const std::int64_t left = sampleX >> 16;
     const std::int64_t top = sampleY >> 16;
-    const std::uint32_t topLeft = texelOrNothing(picture, left, top);
-    const std::uint32_t topRight = texelOrNothing(picture, left + 1, top);
-    const std::uint32_t bottomLeft = texelOrNothing(picture, left, top + 1);
-    const std::uint32_t bottomRight = texelOrNothing(picture, left + 1, top + 1);
+    std::uint32_t topLeft, topRight, bottomLeft, bottomRight;
+    if (left >= 0 && top >= 0 && left < picture.width() - 1 && top < picture.height() - 1) {
+      const std::uint32_t* const near = picture.data() + top * picture.width() + left;
+      topLeft = near[0];
+      topRight = near[1];
+      bottomLeft = near[picture.width()];
+      bottomRight = near[picture.width() + 1];
+    } else {
+      topLeft = texelOrNothing(picture, left, top);
+      topRight = texelOrNothing(picture, left + 1, top);
+      bottomLeft = texelOrNothing(picture, left, top + 1);
+      bottomRight = texelOrNothing(picture, left + 1, top + 1);
+    }
     if ((topLeft | topRight | bottomLeft | bottomRight) == 0) continue;
     out[i] = over(
         resample(topLeft, topRight, bottomLeft, bottomRight, fraction(sampleX), fraction(sampleY)),
@@ -204,24 +206,32 @@ std::int64_t blendFourByFour(const Bitmap& picture, const Row& row, std::int64_t
   const __m128i fractionMask = _mm_set1_epi32(kWeightOne - 1);
   const __m128i opaque = _mm_set1_epi16(255);
   const __m128i dimming = _mm_set1_epi16(alpha);
-  // Inside the picture a coordinate fits 32 bits, and so does the way across four samples.
+  // Inside the picture a coordinate fits 32 bits, and so does the way across four samples; a
+  // neighbour's column and row fit 16 bits, so that one multiply-add finds four of them.
+  if (width > INT16_MAX || picture.height() > INT16_MAX) return first;
   const auto stepX = static_cast<std::int32_t>(row.stepX);
   const auto stepY = static_cast<std::int32_t>(row.stepY);
-  auto x = static_cast<std::int32_t>(row.x(first));
-  auto y = static_cast<std::int32_t>(row.y(first));
+  const auto x = static_cast<std::int32_t>(row.x(first));
+  const auto y = static_cast<std::int32_t>(row.y(first));
   __m128i xs = _mm_setr_epi32(x, x + stepX, x + 2 * stepX, x + 3 * stepX);
   __m128i ys = _mm_setr_epi32(y, y + stepY, y + 2 * stepY, y + 3 * stepY);
   const __m128i fourStepsX = _mm_set1_epi32(4 * stepX);
   const __m128i fourStepsY = _mm_set1_epi32(4 * stepY);
+  const __m128i wholeRows = _mm_set1_epi32(static_cast<int>(0xffff0000));
+  const __m128i rowAndColumn = _mm_set1_epi32((width << 16) | 1);
 
   std::int64_t i = first;
-  for (; i + 4 <= last; i += 4, x += 4 * stepX, y += 4 * stepY) {
+  for (; i + 4 <= last; i += 4) {
     // Each sample's top pair of neighbours, and its bottom pair.
+    alignas(16) std::int32_t offsets[4];
+    _mm_store_si128(
+        reinterpret_cast<__m128i*>(offsets),
+        _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(xs, 16), _mm_and_si128(ys, wholeRows)),
+                       rowAndColumn));
     __m128i tops[4];
     __m128i bottoms[4];
     const auto gather = [&]<int k>() {
-      const std::uint32_t* near =
-          picture.data() + ((y + k * stepY) >> 16) * width + ((x + k * stepX) >> 16);
+      const std::uint32_t* near = picture.data() + offsets[k];
       tops[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near));
       bottoms[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(near + width));
     };
@@ -232,11 +242,50 @@ std::int64_t blendFourByFour(const Bitmap& picture, const Row& row, std::int64_t
     const __m128i any = _mm_or_si128(
         _mm_or_si128(_mm_or_si128(tops[0], bottoms[0]), _mm_or_si128(tops[1], bottoms[1])),
         _mm_or_si128(_mm_or_si128(tops[2], bottoms[2]), _mm_or_si128(tops[3], bottoms[3])));
-    const __m128i fractionsX = _mm_and_si128(_mm_srli_epi32(xs, kWeightShift), fractionMask);
-    const __m128i fractionsY = _mm_and_si128(_mm_srli_epi32(ys, kWeightShift), fractionMask);
-    xs = _mm_add_epi32(xs, fourStepsX);
-    ys = _mm_add_epi32(ys, fourStepsY);
+    const __m128i samplesX = std::exchange(xs, _mm_add_epi32(xs, fourStepsX));
+    const __m128i samplesY = std::exchange(ys, _mm_add_epi32(ys, fourStepsY));
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xffff) continue;
+
+    const auto blend = [&](__m128i colours, __m128i beneath) {
+      if (alpha < 255) colours = scaled(colours, dimming);
+      const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colours, 0xff), 0xff);
+      return _mm_add_epi16(colours, scaled(beneath, _mm_sub_epi16(opaque, alphas)));
+    };
+    __m128i* const place = reinterpret_cast<__m128i*>(out + i);
+
+    // In a flat area of the picture, where each sample's four neighbours are alike, the samples
+    // are those colours exactly: they need no weighing, and opaque ones no blending either. Half
+    // the samples of the game's pictures are such.
+    const __m128i topsOfFirstTwo = _mm_unpacklo_epi64(tops[0], tops[1]);
+    const __m128i topsOfLastTwo = _mm_unpacklo_epi64(tops[2], tops[3]);
+    const auto alike = [](__m128i topPairs, __m128i bottomPairs) {
+      const __m128i leftAndRight = _mm_shuffle_epi32(topPairs, _MM_SHUFFLE(2, 3, 0, 1));
+      return _mm_and_si128(_mm_cmpeq_epi32(topPairs, bottomPairs),
+                           _mm_cmpeq_epi32(topPairs, leftAndRight));
+    };
+    const __m128i flat =
+        _mm_and_si128(alike(topsOfFirstTwo, _mm_unpacklo_epi64(bottoms[0], bottoms[1])),
+                      alike(topsOfLastTwo, _mm_unpacklo_epi64(bottoms[2], bottoms[3])));
+    if (_mm_movemask_epi8(flat) == 0xffff) {
+      const __m128i colours = _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(topsOfFirstTwo),
+                                                              _mm_castsi128_ps(topsOfLastTwo),
+                                                              _MM_SHUFFLE(2, 0, 2, 0)));
+      const __m128i alphas = _mm_and_si128(colours, _mm_set1_epi32(kOpaque));
+      if (alpha == 255 &&
+          _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_set1_epi32(kOpaque))) == 0xffff) {
+        _mm_storeu_si128(place, colours);
+        continue;
+      }
+      const __m128i beneath = _mm_loadu_si128(place);
+      _mm_storeu_si128(
+          place, _mm_packus_epi16(
+                     blend(_mm_unpacklo_epi8(colours, zero), _mm_unpacklo_epi8(beneath, zero)),
+                     blend(_mm_unpackhi_epi8(colours, zero), _mm_unpackhi_epi8(beneath, zero))));
+      continue;
+    }
+
+    const __m128i fractionsX = _mm_and_si128(_mm_srli_epi32(samplesX, kWeightShift), fractionMask);
+    const __m128i fractionsY = _mm_and_si128(_mm_srli_epi32(samplesY, kWeightShift), fractionMask);
 
     // Each 32-bit lane holds its sample's weight twice, to fill eight 16-bit lanes at once.
     const __m128i below = _mm_or_si128(fractionsY, _mm_slli_epi32(fractionsY, 16));
@@ -259,12 +308,6 @@ std::int64_t blendFourByFour(const Bitmap& picture, const Row& row, std::int64_t
     weigh.operator()<2>();
     weigh.operator()<3>();
 
-    const auto blend = [&](__m128i colours, __m128i beneath) {
-      if (alpha < 255) colours = scaled(colours, dimming);
-      const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(colours, 0xff), 0xff);
-      return _mm_add_epi16(colours, scaled(beneath, _mm_sub_epi16(opaque, alphas)));
-    };
-    __m128i* const place = reinterpret_cast<__m128i*>(out + i);
     const __m128i beneath = _mm_loadu_si128(place);
     _mm_storeu_si128(
         place, _mm_packus_epi16(
@@ -285,11 +328,12 @@ std::int64_t blendFourByFour(const Bitmap&, const Row&, std::int64_t first, std:
 
 }  // namespace
 
-void blendResampled(const Bitmap& picture, const pixman_transform_t& toPicture, std::uint8_t alpha,
-                    BlendTarget target, const PixelRect& part, int originX, int originY) {
+void blendResampled(const Bitmap& picture, const PixelRect& ink,
+                    const pixman_transform_t& toPicture, std::uint8_t alpha, BlendTarget target,
+                    const PixelRect& part, int originX, int originY) {
   const int width = picture.width();
   const int height = picture.height();
-  if (width == 0 || height == 0 || alpha == 0) return;
+  if (ink.empty() || alpha == 0) return;
 
   pixman_vector_t centre{{pixman_int_to_fixed(part.x - originX) + kFixedHalf,
                           pixman_int_to_fixed(part.y - originY) + kFixedHalf, pixman_fixed_1}};
@@ -304,9 +348,13 @@ void blendResampled(const Bitmap& picture, const pixman_transform_t& toPicture, 
     std::uint32_t* const out =
         target.first + static_cast<std::ptrdiff_t>(y) * target.stride + part.x;
 
-    // Samples whose neighbours all lie outside the picture leave the target as it is.
-    const Steps reached = row.within(-kOne, width * kOne - 1, height * kOne - 1, part.width);
-    const Steps inside = row.within(0, (width - 1) * kOne - 1, (height - 1) * kOne - 1, part.width);
+    // Samples whose neighbours all lie outside the ink leave the target as it is.
+    const Steps reached =
+        row.within(ink.x - 1, ink.y - 1, ink.x + ink.width - 1, ink.y + ink.height - 1, part.width);
+    if (reached.first == reached.last) continue;
+    const Steps whole = row.within(0, 0, width - 2, height - 2, part.width);
+    const Steps inside{std::clamp(whole.first, reached.first, reached.last),
+                       std::clamp(whole.last, reached.first, reached.last)};
     if (inside.first == inside.last) {
       blendOneByOne(picture, row, reached.first, reached.last, alpha, out);
       continue;

@@ -27,8 +27,9 @@ const Texture::Pixels& Texture::pixels(float density) {
   }
   Bitmap bitmap = recipe_(wanted.width, wanted.height);
   const bool opaque = bitmap.isOpaque();
+  const PixelRect ink = bitmap.inkBounds();
   bytes_ += bitmap.bytes();
-  return variants_.emplace_back(Pixels{std::move(bitmap), opaque});
+  return variants_.emplace_back(Pixels{std::move(bitmap), opaque, ink});
 }
 
 }  // namespace vaxo

@@ -18,6 +18,8 @@ class Texture {
   struct Pixels {
     Bitmap bitmap;
     bool opaque = false;
+    /// Outside it the pixels are transparent, and drawing them changes nothing.
+    PixelRect ink;
   };
 
   Texture(Size size, Recipe recipe) : size_(size), recipe_(std::move(recipe)) {}

@@ -7,6 +7,7 @@
 
 #include "engine/core/diagnostics.h"
 #include "engine/core/resources.h"
+#include "engine/core/scheduler.h"
 
 namespace vaxo {
 namespace {
@@ -55,6 +56,8 @@ TexturePtr TextureCache::image(std::string_view name, const ImageStyle& style) {
 
   const std::string key = keyOf(name, style, size);
   if (const auto found = entries_.find(key); found != entries_.end()) return found->second.texture;
+  // A nine-slice picture is cut from the plain one, which it holds.
+  if (style.nineSlice) ++entries_.at(plainKey).sources;
   auto paint = style.nineSlice ? nineSliceRecipe(plain, *style.nineSlice, size) : plain->recipe();
   return insert(key, Texture(size, recoloured(std::move(paint), style.grey, style.tint)), true);
 }
@@ -100,6 +103,35 @@ void TextureCache::forgetUnused() {
     const Entry& entry = item.second;
     return entry.texture.use_count() == 1 && !entry.kept;
   });
+}
+
+void TextureCache::tidy(std::uint64_t frame) {
+  // Once a second is soon enough, and spares going through every entry in every frame.
+  const double now = Scheduler::current().time();
+  if (now - lastLookForClosed_ >= 1) {
+    lastLookForClosed_ = now;
+    forgetClosedPages(now);
+  }
+  trim(budget_, frame);
+}
+
+void TextureCache::forgetClosedPages(double now) {
+  for (auto item = entries_.begin(); item != entries_.end();) {
+    Entry& entry = item->second;
+    if (entry.held()) {
+      entry.unheldSince.reset();
+    } else if (!entry.unheldSince) {
+      entry.unheldSince = now;
+    } else if (now - *entry.unheldSince >= kClosedPageSeconds) {
+      // What isn't kept is made from nothing but its key, and no other entry holds it.
+      if (!entry.kept) {
+        item = entries_.erase(item);
+        continue;
+      }
+      entry.texture->dropPixels();
+    }
+    ++item;
+  }
 }
 
 void TextureCache::trim(std::size_t budget, std::uint64_t frame) {

@@ -91,16 +91,39 @@ RuleBook::RoleRule claimSinglesTier(int tier) {
   };
 }
 
+/// What the VIP page lists as each level's daily reward, in its order; 0 where a level lists no
+/// such thing. The claim gives exactly what the page shows.
+constexpr int kVipRewardItems[] = {
+    item::kFireStone,         item::kFireSeed,       item::kLuckyCoin, item::kStoneCoins,
+    item::kDiamonds,          item::kIntensifyStone, item::kGodStone,  item::kGuardianWing,
+    item::kRidingPermitPiece, item::kWildBeastSoul,
+};
+constexpr std::int64_t kVipRewards[kHighestVip][std::size(kVipRewardItems)] = {
+    {1, 100, 0, 10000, 50, 1, 0, 0, 0, 0},         {2, 200, 0, 20000, 60, 2, 0, 0, 0, 0},
+    {3, 300, 0, 30000, 70, 3, 0, 0, 0, 0},         {4, 400, 1, 33000, 80, 4, 1, 0, 0, 0},
+    {5, 500, 1, 36000, 90, 5, 1, 0, 0, 0},         {5, 600, 2, 50000, 100, 6, 2, 1, 10, 100},
+    {5, 700, 2, 100000, 110, 7, 2, 1, 11, 110},    {6, 800, 2, 130000, 120, 8, 3, 1, 12, 120},
+    {6, 900, 2, 160000, 130, 9, 4, 2, 13, 130},    {6, 1000, 3, 200000, 140, 10, 5, 2, 14, 140},
+    {7, 1100, 3, 200000, 150, 11, 6, 2, 15, 150},  {7, 1200, 3, 200000, 160, 12, 7, 2, 16, 160},
+    {7, 1300, 3, 200000, 170, 13, 8, 2, 17, 170},  {8, 1400, 3, 200000, 180, 14, 9, 3, 18, 180},
+    {8, 1500, 4, 200000, 200, 15, 10, 3, 20, 200},
+};
+
+Rewards vipDailyRewards(int vip) {
+  const auto& counts = kVipRewards[std::clamp(vip, 1, kHighestVip) - 1];
+  Rewards rewards;
+  for (std::size_t i = 0; i < std::size(counts); ++i) {
+    if (counts[i] > 0) rewards.push_back({kVipRewardItems[i], counts[i]});
+  }
+  return rewards;
+}
+
 Json vipDailyReward(Request& request) {
   Role& role = request.role;
   require(role.vip > 0, "不让你领,你又不是vip,哼!");
   require(role.vipreward > 0, "你今天已经领取过奖励,请明天再来哟~");
   role.vipreward = 0;
-  return grant(role,
-               {{item::kDiamonds, 10 * role.vip},
-                {item::kStoneCoins, 20000 * role.vip},
-                {item::kLuckyCoin, 1 + role.vip / 3}},
-               request);
+  return grant(role, vipDailyRewards(role.vip), request);
 }
 
 /// One gift for each VIP level reached, the lowest first: `vipgift` counts those not yet taken.

@@ -177,7 +177,34 @@ TEST_F(Pictures, PixelsThatAreNoLongerShownStayWithinABound) {
     sprite.setSize({static_cast<float>(width), 900});
     picture();
   }
-  EXPECT_LE(textures.bytes(), 10 * compositor.screen().bytes());
+  EXPECT_LE(textures.bytes(), TextureCache::kDefaultBudget);
+}
+
+TEST_F(Pictures, AClosedPagesPicturesGoAfterAWhileButThoseShownElsewhereStay) {
+  folder.write("other.png", *resources.read("framed.png"));
+  Node& page = stage.scene().add<Node>();
+  for (const char* image : {"framed.png", "other.png"}) {
+    Sprite& sprite = page.add<Sprite>(image);
+    sprite.setNineSlice();
+    sprite.setSize({60, 60});
+  }
+  Sprite& elsewhere = topLeft("other.png");
+  picture();
+  const std::size_t shown = textures.bytes();
+  const std::size_t otherBytes = 30 * 30 * sizeof(std::uint32_t);
+
+  const auto drawAfter = [&](double seconds) {
+    wait(seconds);
+    elsewhere.setPosition(elsewhere.position() + Vec2{1, 0});
+    picture();
+  };
+  page.removeFromParent();
+  drawAfter(1.5);
+  drawAfter(TextureCache::kClosedPageSeconds - 2);
+  EXPECT_EQ(textures.bytes(), shown) << "a page opened again soon finds its pictures";
+  drawAfter(3);
+  EXPECT_EQ(textures.bytes(), otherBytes);
+  EXPECT_EQ(picture().at(5, 5), kRed);
 }
 
 }  // namespace

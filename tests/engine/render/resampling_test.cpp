@@ -28,12 +28,20 @@ std::uint32_t anyPixel(Random& random) {
   return static_cast<std::uint32_t>(alpha) << 24 | channel() << 16 | channel() << 8 | channel();
 }
 
+/// Noise, or as often flat patches of colour, as drawings have. Both have a transparent margin.
 Bitmap anyBitmap(Random& random, int width, int height) {
   Bitmap bitmap(width, height);
-  // A transparent margin, as most pictures of the game have.
   const int margin = random.between(0, 3);
+  const bool flat = random.between(0, 1) == 0;
+  const int patch = random.between(2, 12);
+  std::vector<std::uint32_t> patches(
+      static_cast<std::size_t>((width / patch + 1) * (height / patch + 1)));
+  for (auto& colour : patches) colour = anyPixel(random);
   for (int y = margin; y < height - margin; ++y) {
-    for (int x = margin; x < width - margin; ++x) bitmap.data()[y * width + x] = anyPixel(random);
+    for (int x = margin; x < width - margin; ++x) {
+      bitmap.data()[y * width + x] =
+          flat ? patches[(y / patch) * (width / patch + 1) + x / patch] : anyPixel(random);
+    }
   }
   return bitmap;
 }
@@ -90,13 +98,38 @@ TEST(Resampling, GivesExactlyThePixelsOfPixmansGeneralRoad) {
                              part.height);
 
     Bitmap blended = below;
-    blendResampled(picture, toPicture, alpha, {blended.data(), kSide}, part, originX, originY);
+    blendResampled(picture, picture.inkBounds(), toPicture, alpha, {blended.data(), kSide}, part,
+                   originX, originY);
 
     ASSERT_TRUE(blended == expected) << "trial " << trial;
     trialsThatChange += !(expected == below);
   }
   // The cases must not be trivial: more than half of them change something.
   EXPECT_GT(trialsThatChange, kTrials / 2);
+}
+
+TEST(Resampling, PicturesKnowWhereTheirInkIs) {
+  struct Case {
+    std::vector<PixelRect> inked;
+    PixelRect ink;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{{0, 0, 1, 1}}, {0, 0, 1, 1}},
+      {{{6, 4, 1, 1}}, {6, 4, 1, 1}},
+      {{{2, 1, 3, 1}, {1, 3, 1, 2}}, {1, 1, 4, 4}},
+      {{{0, 0, 7, 5}}, {0, 0, 7, 5}},
+  };
+  for (const Case& each : cases) {
+    Bitmap bitmap(7, 5);
+    for (const PixelRect& part : each.inked) {
+      for (int y = part.y; y < part.y + part.height; ++y) {
+        // Even the faintest pixel counts.
+        for (int x = part.x; x < part.x + part.width; ++x) bitmap.data()[y * 7 + x] = 0x01000000;
+      }
+    }
+    EXPECT_EQ(bitmap.inkBounds(), each.ink);
+  }
 }
 
 }  // namespace
