@@ -135,10 +135,13 @@ TEST_F(EventsJourney, TheDefendWarGoesFromCharmToFightToFinalReward) {
 
 TEST_F(EventsJourney, AHolidayBossIsFoughtForFreeUntilTheTriesRunOut) {
   changeRole(game, R"({"today": {"eventTries": {"national": 2}}})");
-  game.tap("Btn_Activity");
-  game.tapAt(game.findAll("Cell_Activity").at(1).rect.center());
-  game.tap("Btn_Go");
-  game.waitFor("activity_national_page");
+  const auto openNationalBoss = [this] {
+    game.tap("Btn_Activity");
+    game.tapAt(game.findAll("Cell_Activity").at(1).rect.center());
+    game.tap("Btn_Go");
+    game.waitFor("activity_national_page");
+  };
+  openNationalBoss();
   EXPECT_EQ(game.textOf("tx_Free_Count"), "剩余次数：1");
   game.tap("Btn_Free_Fight");
   EXPECT_FALSE(game.has("activity_national_page"));
@@ -146,10 +149,7 @@ TEST_F(EventsJourney, AHolidayBossIsFoughtForFreeUntilTheTriesRunOut) {
                  120);
 
   game.tap(kHubTab);
-  game.tap("Btn_Activity");
-  game.tapAt(game.findAll("Cell_Activity").at(1).rect.center());
-  game.tap("Btn_Go");
-  game.waitFor("activity_national_page");
+  openNationalBoss();
   EXPECT_EQ(game.textOf("tx_Free_Count"), "剩余次数：0");
   game.tap("Btn_Free_Fight");
   EXPECT_TRUE(game.shows("免费次数不足"));
