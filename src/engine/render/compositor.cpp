@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/render/library_handles.h"
@@ -29,6 +30,7 @@ PixelRect around(const PixelRect& a, const PixelRect& b) {
 
 /// Adds an area, joining it with those that are cheaper to paint together with it.
 void addDamage(std::vector<PixelRect>& damage, PixelRect area) {
+  if (area.empty()) return;
   for (std::size_t i = 0; i < damage.size();) {
     const PixelRect both = around(damage[i], area);
     if (pixelCount(both) > pixelCount(damage[i]) + pixelCount(area) + kPixelsPerRectangle) {
@@ -55,30 +57,50 @@ std::optional<pixman_transform_t> sampling(const Affine& toScreen, const PixelRe
   return transform;
 }
 
+/// Puts the pixels of an opaque `picture`, from its pixel (fromX, fromY) on, in place of those of
+/// `to` on the screen. Row by row, that is a plain copy of memory.
+void copyRows(pixman_image_t* screen, const Bitmap& picture, int fromX, int fromY,
+              const PixelRect& to) {
+  const int stride = pixman_image_get_stride(screen) / kBytesPerPixel;
+  std::uint32_t* target =
+      pixman_image_get_data(screen) + static_cast<std::ptrdiff_t>(to.y) * stride + to.x;
+  const std::uint32_t* source =
+      picture.data() + static_cast<std::ptrdiff_t>(fromY) * picture.width() + fromX;
+  const std::size_t bytes = static_cast<std::size_t>(to.width) * kBytesPerPixel;
+  for (int row = 0; row < to.height; ++row) {
+    std::memcpy(target, source, bytes);
+    target += stride;
+    source += picture.width();
+  }
+}
+
 void composite(pixman_image_t* screen, const Layer& layer, const PixelRect& part) {
   if (layer.texture && !layer.isPlainCopy()) {
-    const auto toPicture = sampling(layer.toScreen, layer.area);
+    const auto toPicture = sampling(layer.toScreen, layer.bounds);
     if (!toPicture) return;
     const BlendTarget target{pixman_image_get_data(screen),
                              pixman_image_get_stride(screen) / kBytesPerPixel};
     const auto& pixels = layer.texture->pixels(layer.density);
-    blendResampled(pixels.bitmap, pixels.ink, *toPicture, layer.color.a, target, part, layer.area.x,
-                   layer.area.y);
+    blendResampled(pixels.bitmap, pixels.ink, *toPicture, layer.color.a, target, part,
+                   layer.bounds.x, layer.bounds.y);
     return;
   }
 
   PixmanImage source;
   PixmanImage mask;
-  PixelRect origin = layer.area;
+  PixelRect origin = layer.bounds;
   PixelRect drawn = part;
   if (layer.texture) {
     const auto& pixels = layer.texture->pixels(layer.density);
-    source = pixmanView(pixels.bitmap, pixels.bitmap.bounds(), pixels.opaque);
-    if (layer.color.a < 255) mask = pixmanSolid(layer.color);
     origin = {static_cast<int>(layer.toScreen.tx), static_cast<int>(layer.toScreen.ty)};
     drawn = part.intersection(
         {origin.x + pixels.ink.x, origin.y + pixels.ink.y, pixels.ink.width, pixels.ink.height});
     if (drawn.empty()) return;
+    if (pixels.opaque && layer.color.a == 255) {
+      return copyRows(screen, pixels.bitmap, drawn.x - origin.x, drawn.y - origin.y, drawn);
+    }
+    source = pixmanView(pixels.bitmap, pixels.bitmap.bounds(), pixels.opaque);
+    if (layer.color.a < 255) mask = pixmanSolid(layer.color);
   } else {
     source = pixmanSolid(layer.color);
   }
@@ -110,7 +132,7 @@ void Compositor::paintInto(PixelTarget target) {
 }
 
 std::vector<PixelRect> Compositor::paint(const DrawList& list) {
-  std::vector<Layer> next{{.color = kBlack, .area = bounds_}};
+  std::vector<Layer> next{{.color = kBlack, .area = bounds_, .bounds = bounds_}};
   next.reserve(list.size() + 1);
   for (const auto& command : list) {
     if (auto layer = Layer::of(command, bounds_, density_)) next.push_back(std::move(*layer));
@@ -122,8 +144,11 @@ std::vector<PixelRect> Compositor::paint(const DrawList& list) {
 
   ++framesDrawn_;
   for (const auto& area : damage) repaint(area);
-  for (const auto& layer : layers_) {
-    if (layer.texture) layer.texture->lastShown = framesDrawn_;
+  for (auto& layer : layers_) {
+    if (!layer.texture) continue;
+    layer.texture->lastShown = framesDrawn_;
+    // Painting may have made its pixels, and with them shown where its ink lies.
+    if (layer.area == layer.bounds) layer.fitInk();
   }
   TextureCache::current().tidy(framesDrawn_);
   return damage;

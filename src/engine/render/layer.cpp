@@ -67,8 +67,26 @@ std::optional<Layer> Layer::of(const DrawCommand& command, const PixelRect& scre
 
   layer.area = layer.area.intersection(nearestPixels(canvasToScreen.apply(command.clip)))
                    .intersection(screen);
+  layer.bounds = layer.area;
+  layer.fitInk();
   if (layer.area.empty()) return std::nullopt;
   return layer;
+}
+
+void Layer::fitInk() {
+  const Texture::Pixels* pixels = texture ? texture->madePixels(density) : nullptr;
+  if (!pixels) return;
+  const PixelRect& ink = pixels->ink;
+  if (ink.empty()) {
+    area = {};
+  } else if (isPlainCopy()) {
+    area = area.intersection({static_cast<int>(toScreen.tx) + ink.x,
+                              static_cast<int>(toScreen.ty) + ink.y, ink.width, ink.height});
+  } else {
+    // As the whole picture's edges, the ink's are smeared by half a texture pixel.
+    area = area.intersection(nearestPixels(
+        toScreen.apply(Rect{ink.x - 0.5f, ink.y - 0.5f, ink.width + 1.f, ink.height + 1.f})));
+  }
 }
 
 bool Layer::isPlainCopy() const {

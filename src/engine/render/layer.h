@@ -12,6 +12,10 @@ struct Layer {
   static std::optional<Layer> of(const DrawCommand& command, const PixelRect& screen,
                                  float density);
 
+  /// Narrows `area` to where the texture's ink lands, once its pixels are made and the ink is
+  /// known.
+  void fitInk();
+
   /// True when the texture's pixels land on the screen's one for one.
   bool isPlainCopy() const;
   /// True when nothing beneath shows through anywhere in `area`.
@@ -26,6 +30,9 @@ struct Layer {
   Color color;
   /// The pixels that it may touch.
   PixelRect area;
+  /// The pixels of its whole picture, or of the fill, that lie within the clip and the screen: a
+  /// texture is sampled from this rectangle's corner, wherever its ink lies.
+  PixelRect bounds;
 };
 
 }  // namespace vaxo

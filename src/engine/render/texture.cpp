@@ -20,11 +20,17 @@ PixelRect Texture::pixelBounds(float density) const {
   return {0, 0, pixelsFor(size_.width, density), pixelsFor(size_.height, density)};
 }
 
-const Texture::Pixels& Texture::pixels(float density) {
+const Texture::Pixels* Texture::madePixels(float density) const {
   const PixelRect wanted = pixelBounds(density);
   for (const auto& variant : variants_) {
-    if (variant.bitmap.bounds() == wanted) return variant;
+    if (variant.bitmap.bounds() == wanted) return &variant;
   }
+  return nullptr;
+}
+
+const Texture::Pixels& Texture::pixels(float density) {
+  if (const Pixels* made = madePixels(density)) return *made;
+  const PixelRect wanted = pixelBounds(density);
   Bitmap bitmap = recipe_(wanted.width, wanted.height);
   const bool opaque = bitmap.isOpaque();
   const PixelRect ink = bitmap.inkBounds();

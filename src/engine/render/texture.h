@@ -30,6 +30,8 @@ class Texture {
   PixelRect pixelBounds(float density) const;
   /// Valid until `dropPixels`.
   const Pixels& pixels(float density);
+  /// The pixels at this density if they are made, without making them.
+  const Pixels* madePixels(float density) const;
 
   /// Kept as a sum, because the cache asks for it every frame.
   std::size_t bytes() const { return bytes_; }

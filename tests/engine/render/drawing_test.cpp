@@ -87,6 +87,61 @@ TEST_F(Drawing, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll) {
   EXPECT_EQ(compositor.framesDrawn(), drawn);
 }
 
+/// A picture of 60 points, transparent but for a 10-point square in its middle.
+class Dot : public Node {
+ public:
+  Dot() : Node(Size{60, 60}) {}
+  /// Until they are made again, where the ink lies is not known.
+  void forgetPixels() const { texture_->dropPixels(); }
+
+ protected:
+  void draw(const Painter& painter) const override { painter.draw(texture_, {0, 0, 60, 60}); }
+
+ private:
+  TexturePtr texture_ = std::make_shared<Texture>(Size{60, 60}, [](int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = height * 25 / 60; y < height * 35 / 60; ++y) {
+      for (int x = width * 25 / 60; x < width * 35 / 60; ++x) {
+        bitmap.data()[y * width + x] = premultiplied(kBlue.withAlpha(200));
+      }
+    }
+    return bitmap;
+  });
+};
+
+TEST_F(Drawing, AMovingPictureRepaintsAroundItsInkAloneAndLeavesNothingBehind) {
+  struct Case {
+    float rotation;
+    float scale;
+  };
+  for (const Case& c : {Case{0, 1}, Case{30, 1}, Case{0, 1.7f}, Case{75, 0.6f}}) {
+    Dot& dot = scene.add<Dot>();
+    dot.setRotation(c.rotation);
+    dot.setScale(c.scale);
+    dot.setPosition({200, 300});
+    picture();
+    dot.setPosition({207, 296});
+    int damaged = 0;
+    for (const PixelRect& part : compositor.paint(stage.render())) {
+      damaged += part.width * part.height;
+    }
+    // The square's bounds, turned and scaled, with some smear on each side, before the move and
+    // after it.
+    const float radians = c.rotation * 3.14159f / 180;
+    const float side = 10 * c.scale * (std::abs(std::cos(radians)) + std::abs(std::sin(radians)));
+    EXPECT_LE(damaged, (side + 7 + 4) * (side + 4 + 4)) << c.rotation << " " << c.scale;
+
+    // A whole picture painted afresh, which doesn't know where the ink lies.
+    dot.forgetPixels();
+    Compositor fresh;
+    fresh.resize(stage.canvas(), 1);
+    fresh.paint(stage.render());
+    EXPECT_TRUE(fresh.screen() == compositor.screen()) << c.rotation << " " << c.scale;
+    dot.removeFromParent();
+    picture();
+  }
+}
+
 TEST_F(Drawing, TextIsCentredInItsBoxWithOrWithoutOutlineAtAnyDensity) {
   for (const float density : {1.f, 2.f}) {
     for (const float outline : {0.f, 4.f}) {
