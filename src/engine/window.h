@@ -33,9 +33,11 @@ class Window {
   void showFrame();
 
  private:
-  Window(Platform& platform, SDL_Window* window) : platform_(platform), window_(window) {}
+  Window(Platform& platform, SDL_Window* window);
 
   FrameOutlook outlook() const;
+  /// Waits until an event comes or the moment passes, and says whether one came.
+  bool waitForEvent(SDL_Event& event, double until);
   void endFrame(double now);
   void handleGuarded(const SDL_Event& event, double now);
   void handle(const SDL_Event& event);
@@ -49,6 +51,8 @@ class Window {
 
   Platform& platform_;
   SDL_Window* window_;
+  /// On an X display, its connection, on which the window waits by itself; null elsewhere.
+  void* xDisplay_ = nullptr;
   /// Pixels per point, and per unit of the window's own coordinates.
   float density_ = 1;
   float pixelsPerUnit_ = 1;

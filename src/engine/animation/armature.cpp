@@ -103,8 +103,8 @@ void Armature::changeDisplay(std::string_view bone, int index) {
 NodeContent Armature::content() const { return {"Armature"}; }
 
 void Armature::draw(const Painter& painter) const {
-  const auto poses = samplePose(*skeleton_, movement_, elapsed());
-  for (const std::size_t bone : drawingOrder_) drawBone(painter, bone, poses[bone]);
+  samplePose(*skeleton_, movement_, elapsed(), poses_);
+  for (const std::size_t bone : drawingOrder_) drawBone(painter, bone, poses_[bone]);
 
   // Each frame asks for the next, so the asking stops by itself once the node is no longer drawn.
   if (!movement_ || pausedAt_ || (!movement_->loops && elapsed() >= movement_->duration)) return;

@@ -64,6 +64,8 @@ class Armature : public Node {
   /// The display that each bone shows unless the movement chooses one.
   std::vector<int> skin_;
   mutable std::map<const Display*, std::shared_ptr<Texture>> textures_;
+  /// The last pose drawn, kept for its memory.
+  mutable std::vector<BonePose> poses_;
 
   std::string movementName_;
   const Movement* movement_ = nullptr;
