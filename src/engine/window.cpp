@@ -300,7 +300,8 @@ void Window::present() {
     fillMargins(*surface, screen);
     changed = {screen};
   }
-  std::vector<SDL_Rect> places;
+  std::vector<SDL_Rect>& places = places_;
+  places.clear();
   for (const PixelRect& part : changed) {
     places.push_back({left_ + part.x, top_ + part.y, part.width, part.height});
   }
@@ -311,7 +312,7 @@ void Window::present() {
       SDL_BlitSurface(picture.get(), &from, surface, &places[i]);
     }
   }
-  if (whole) places = {{0, 0, surface->w, surface->h}};
+  if (whole) places.assign({{0, 0, surface->w, surface->h}});
   SDL_UpdateWindowSurfaceRects(window_, places.data(), static_cast<int>(places.size()));
 }
 

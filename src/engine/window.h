@@ -10,6 +10,7 @@
 #include "engine/render/bitmap.h"
 
 union SDL_Event;
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -62,6 +63,8 @@ class Window {
   /// The compositor paints straight into the window's surface, whose pixels are these.
   bool paintsInPlace_ = false;
   const void* surfacePixels_ = nullptr;
+  /// The window's parts that the last frame changed, kept for their memory.
+  std::vector<SDL_Rect> places_;
   bool exposed_ = true;
   bool touching_ = false;
   double lastInput_ = 0;
