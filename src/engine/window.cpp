@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -138,7 +139,12 @@ bool Window::waitForEvent(SDL_Event& event, double until) {
     // Sends what is buffered, and takes in what has come, also while the last frame was shown.
     if (XPending(display) == 0) {
       pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
-      if (poll(&connection, 1, millisecondsUntil(until)) == 0) return false;
+      const int ready = poll(&connection, 1, millisecondsUntil(until));
+      if (ready == 0) return false;
+      // A signal, as for quitting, becomes an event; anything else is SDL's to handle.
+      if (ready < 0 && errno != EINTR) {
+        return SDL_WaitEventTimeout(&event, millisecondsUntil(until)) == 1;
+      }
     }
     // An event that SDL keeps to itself, or none at all, leaves the rest of the time to wait.
     if (SDL_PollEvent(&event) == 1) return true;
