@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -8,6 +9,10 @@
 
 #include "engine/platform.h"
 #include "engine/render/library_handles.h"
+
+// Last, for the X headers' macros.
+#include <SDL_syswm.h>
+#include <poll.h>
 
 namespace vaxo {
 namespace {
@@ -91,6 +96,14 @@ Result<std::unique_ptr<Window>> Window::open(Platform& platform, const std::stri
   return std::unique_ptr<Window>(new Window(platform, window));
 }
 
+Window::Window(Platform& platform, SDL_Window* window) : platform_(platform), window_(window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    xDisplay_ = info.info.x11.display;
+  }
+}
+
 Window::~Window() {
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -102,7 +115,7 @@ void Window::run() {
   while (!platform_.quitRequested()) {
     SDL_Event event;
     const double due = lastFrame + pauseBetweenFrames(outlook());
-    const bool hasEvent = SDL_WaitEventTimeout(&event, millisecondsUntil(due));
+    const bool hasEvent = waitForEvent(event, due);
     // A mouse reports far more often than a frame is worth running.
     if (hasEvent) SDL_Delay(millisecondsUntil(lastFrame + kShortestFrameSeconds));
 
@@ -111,6 +124,31 @@ void Window::run() {
     platform_.advance(now - std::exchange(lastFrame, now));
     if (hasEvent) handleGuarded(event, now);
     endFrame(now);
+  }
+}
+
+bool Window::waitForEvent(SDL_Event& event, double until) {
+  auto* const display = static_cast<Display*>(xDisplay_);
+  if (!display) return SDL_WaitEventTimeout(&event, millisecondsUntil(until)) == 1;
+
+  // SDL's own wait gathers the display's events twice before it sleeps, though the frame before
+  // gathered them last and a frame that sleeps its whole time gathers them after. It only sleeps
+  // here, and gathers what wakes it.
+  for (;;) {
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+    // Sends what is buffered, and takes in what has come, also while the last frame was shown.
+    if (XPending(display) == 0) {
+      pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
+      const int ready = poll(&connection, 1, millisecondsUntil(until));
+      if (ready == 0) return false;
+      // A signal, as for quitting, becomes an event; anything else is SDL's to handle.
+      if (ready < 0 && errno != EINTR) {
+        return SDL_WaitEventTimeout(&event, millisecondsUntil(until)) == 1;
+      }
+    }
+    // An event that SDL keeps to itself, or none at all, leaves the rest of the time to wait.
+    if (SDL_PollEvent(&event) == 1) return true;
+    if (millisecondsUntil(until) == 0) return false;
   }
 }
 
@@ -268,7 +306,8 @@ void Window::present() {
     fillMargins(*surface, screen);
     changed = {screen};
   }
-  std::vector<SDL_Rect> places;
+  std::vector<SDL_Rect>& places = places_;
+  places.clear();
   for (const PixelRect& part : changed) {
     places.push_back({left_ + part.x, top_ + part.y, part.width, part.height});
   }
@@ -279,7 +318,7 @@ void Window::present() {
       SDL_BlitSurface(picture.get(), &from, surface, &places[i]);
     }
   }
-  if (whole) places = {{0, 0, surface->w, surface->h}};
+  if (whole) places.assign({{0, 0, surface->w, surface->h}});
   SDL_UpdateWindowSurfaceRects(window_, places.data(), static_cast<int>(places.size()));
 }
 

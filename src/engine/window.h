@@ -10,6 +10,7 @@
 #include "engine/render/bitmap.h"
 
 union SDL_Event;
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -33,9 +34,11 @@ class Window {
   void showFrame();
 
  private:
-  Window(Platform& platform, SDL_Window* window) : platform_(platform), window_(window) {}
+  Window(Platform& platform, SDL_Window* window);
 
   FrameOutlook outlook() const;
+  /// Waits until an event comes or the moment passes, and says whether one came.
+  bool waitForEvent(SDL_Event& event, double until);
   void endFrame(double now);
   void handleGuarded(const SDL_Event& event, double now);
   void handle(const SDL_Event& event);
@@ -49,6 +52,8 @@ class Window {
 
   Platform& platform_;
   SDL_Window* window_;
+  /// On an X display, its connection, on which the window waits by itself; null elsewhere.
+  void* xDisplay_ = nullptr;
   /// Pixels per point, and per unit of the window's own coordinates.
   float density_ = 1;
   float pixelsPerUnit_ = 1;
@@ -58,6 +63,8 @@ class Window {
   /// The compositor paints straight into the window's surface, whose pixels are these.
   bool paintsInPlace_ = false;
   const void* surfacePixels_ = nullptr;
+  /// The window's parts that the last frame changed, kept for their memory.
+  std::vector<SDL_Rect> places_;
   bool exposed_ = true;
   bool touching_ = false;
   double lastInput_ = 0;

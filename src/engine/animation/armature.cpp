@@ -35,7 +35,8 @@ bool hasDisplay(const Bone& bone, int index) {
 Armature::Armature(std::string_view name)
     : skeleton_(skeletonOrEmpty(name)),
       drawingOrder_(skeleton_->bones.size()),
-      skin_(skeleton_->bones.size()) {
+      skin_(skeleton_->bones.size()),
+      textures_(skeleton_->bones.size()) {
   Node::setSize(skeleton_->size);
   setAnchor(anchor::kCenter);
   std::iota(drawingOrder_.begin(), drawingOrder_.end(), 0);
@@ -103,8 +104,8 @@ void Armature::changeDisplay(std::string_view bone, int index) {
 NodeContent Armature::content() const { return {"Armature"}; }
 
 void Armature::draw(const Painter& painter) const {
-  const auto poses = samplePose(*skeleton_, movement_, elapsed());
-  for (const std::size_t bone : drawingOrder_) drawBone(painter, bone, poses[bone]);
+  samplePose(*skeleton_, movement_, elapsed(), poses_);
+  for (const std::size_t bone : drawingOrder_) drawBone(painter, bone, poses_[bone]);
 
   // Each frame asks for the next, so the asking stops by itself once the node is no longer drawn.
   if (!movement_ || pausedAt_ || (!movement_->loops && elapsed() >= movement_->duration)) return;
@@ -118,9 +119,11 @@ void Armature::drawBone(const Painter& painter, std::size_t bone, const BonePose
   const Display& display = skeleton_->bones[bone].displays[static_cast<std::size_t>(index)];
   if (display.image.empty()) return;
 
-  const auto [entry, isNew] = textures_.try_emplace(&display);
-  if (isNew) entry->second = TextureCache::current().image(display.image);
-  painter.nested(pose.transform, pose.opacity).draw(entry->second, display.rect);
+  auto& shown = textures_[bone];
+  if (shown.empty()) shown.resize(skeleton_->bones[bone].displays.size());
+  auto& texture = shown[static_cast<std::size_t>(index)];
+  if (!texture) texture = TextureCache::current().image(display.image);
+  painter.nested(pose.transform, pose.opacity).draw(*texture, display.rect);
 }
 
 }  // namespace vaxo

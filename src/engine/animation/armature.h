@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,7 +62,10 @@ class Armature : public Node {
   std::vector<std::size_t> drawingOrder_;
   /// The display that each bone shows unless the movement chooses one.
   std::vector<int> skin_;
-  mutable std::map<const Display*, std::shared_ptr<Texture>> textures_;
+  /// By bone, then display, once looked up.
+  mutable std::vector<std::vector<std::optional<std::shared_ptr<Texture>>>> textures_;
+  /// The last pose drawn, kept for its memory.
+  mutable std::vector<BonePose> poses_;
 
   std::string movementName_;
   const Movement* movement_ = nullptr;

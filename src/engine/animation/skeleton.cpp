@@ -48,11 +48,18 @@ std::optional<float> Curve::at(double time) const {
 }
 
 std::vector<BonePose> samplePose(const Skeleton& skeleton, const Movement* movement, double time) {
+  std::vector<BonePose> poses;
+  samplePose(skeleton, movement, time, poses);
+  return poses;
+}
+
+void samplePose(const Skeleton& skeleton, const Movement* movement, double time,
+                std::vector<BonePose>& poses) {
   if (movement && movement->loops) time = std::fmod(time, movement->duration);
   if (movement) time = std::min(time, movement->duration);
 
   const BoneTrack still;
-  std::vector<BonePose> poses;
+  poses.clear();
   poses.reserve(skeleton.bones.size());
   for (const Bone& bone : skeleton.bones) {
     BonePose pose = localPose(bone, movement ? movement->tracks[poses.size()] : still, time);
@@ -62,7 +69,6 @@ std::vector<BonePose> samplePose(const Skeleton& skeleton, const Movement* movem
     }
     poses.push_back(pose);
   }
-  return poses;
 }
 
 }  // namespace vaxo

@@ -81,5 +81,8 @@ struct BonePose {
 
 /// The pose of every bone `time` seconds into a movement; without a movement, the rest pose.
 std::vector<BonePose> samplePose(const Skeleton& skeleton, const Movement* movement, double time);
+/// The same into `poses`, which a caller that samples every frame keeps, with its memory.
+void samplePose(const Skeleton& skeleton, const Movement* movement, double time,
+                std::vector<BonePose>& poses);
 
 }  // namespace vaxo

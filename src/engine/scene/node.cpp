@@ -100,7 +100,10 @@ bool Node::isShown() const {
 }
 
 void Node::invalidate() const {
-  if (isShown()) Stage::current().invalidate();
+  // Most changes come in a frame that is already to be drawn, which the stage knows at once.
+  if (!Stage::running()) return;
+  Stage& stage = Stage::current();
+  if (!stage.changed() && isShown()) stage.invalidate();
 }
 
 void Node::render(const Painter& parentPainter) const {
@@ -134,13 +137,21 @@ void Node::setAnimating(bool animating) {
 }
 
 bool Node::animate(double now) {
-  // A step may stop the actions or start others.
+  // A step may stop the actions, which empties the list, or start others, which it appends and
+  // which wait for the next frame. Those that were there keep their places until they end.
   const Watch unstopped = actionsWatch();
-  for (const auto& action : std::vector(actions_)) {
-    if (unstopped.expired()) break;
+  std::size_t place = 0;
+  for (std::size_t step = 0, count = actions_.size(); step < count && !unstopped.expired();
+       ++step) {
+    const std::shared_ptr<RunningAction> action = actions_[place];
     bool over = true;
     runGuarded([&] { over = action->run(now - std::exchange(action->lastStep, now)).has_value(); });
-    if (over) std::erase(actions_, action);
+    if (unstopped.expired()) break;
+    if (over) {
+      actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(place));
+    } else {
+      ++place;
+    }
   }
   if (lastFrame_) {
     const double seconds = now - std::exchange(*lastFrame_, now);

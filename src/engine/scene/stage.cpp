@@ -92,7 +92,10 @@ Stage::Motion Stage::motion() const {
 
 DrawList Stage::renderScene() const {
   DrawList list;
+  // A frame is mostly as long as the last one.
+  list.reserve(drawnLast_);
   runGuarded([&] { scene_->render(Painter(list, Rect::of(canvas_))); });
+  drawnLast_ = list.size();
   return list;
 }
 

@@ -70,6 +70,7 @@ class Stage : public Service<Stage> {
   TouchDispatcher touches_;
   Weak<TextTarget> focus_;
   bool changed_ = true;
+  mutable std::size_t drawnLast_ = 0;
 
   /// While a fade runs: when it began, and the last picture of the scene before.
   std::optional<double> fadeStart_;
