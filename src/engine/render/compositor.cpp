@@ -93,8 +93,7 @@ void composite(pixman_image_t* screen, const Layer& layer, const PixelRect& part
   if (layer.texture) {
     const auto& pixels = layer.texture->pixels(layer.density);
     origin = {static_cast<int>(layer.toScreen.tx), static_cast<int>(layer.toScreen.ty)};
-    drawn = part.intersection(
-        {origin.x + pixels.ink.x, origin.y + pixels.ink.y, pixels.ink.width, pixels.ink.height});
+    drawn = part.intersection(layer.copiedTo(pixels.ink));
     if (drawn.empty()) return;
     if (pixels.opaque && layer.color.a == 255) {
       return copyRows(screen, pixels.bitmap, drawn.x - origin.x, drawn.y - origin.y, drawn);

@@ -80,13 +80,17 @@ void Layer::fitInk() {
   if (ink.empty()) {
     area = {};
   } else if (isPlainCopy()) {
-    area = area.intersection({static_cast<int>(toScreen.tx) + ink.x,
-                              static_cast<int>(toScreen.ty) + ink.y, ink.width, ink.height});
+    area = area.intersection(copiedTo(ink));
   } else {
     // As the whole picture's edges, the ink's are smeared by half a texture pixel.
     area = area.intersection(nearestPixels(
         toScreen.apply(Rect{ink.x - 0.5f, ink.y - 0.5f, ink.width + 1.f, ink.height + 1.f})));
   }
+}
+
+PixelRect Layer::copiedTo(const PixelRect& part) const {
+  return {static_cast<int>(toScreen.tx) + part.x, static_cast<int>(toScreen.ty) + part.y,
+          part.width, part.height};
 }
 
 bool Layer::isPlainCopy() const {

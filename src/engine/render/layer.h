@@ -18,6 +18,8 @@ struct Layer {
 
   /// True when the texture's pixels land on the screen's one for one.
   bool isPlainCopy() const;
+  /// Where the texture's pixels of `part` land on the screen, when it is a plain copy.
+  PixelRect copiedTo(const PixelRect& part) const;
   /// True when nothing beneath shows through anywhere in `area`.
   bool hidesWhatIsBeneath() const;
   bool operator==(const Layer&) const = default;
