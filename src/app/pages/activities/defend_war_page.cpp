@@ -139,7 +139,9 @@ class ActivityDefendWarPage : public CCSNode {
   void challengeDark_(const DarkFight& fight) {
     const std::int64_t held = app->player->getProertyNumByQZID(item::kTeleportCharm);
     if (held < fight.charms) {
-      showMessage(fmt::format("你的【{}】不足，快去购买吧！", charmName()));
+      // Both buttons only close it: the purchase buttons stand beside the fight buttons.
+      showNewPage<MsgBox>(MsgBox::Options{
+          .msg = fmt::format("你的【{}】不足，快去购买吧！", charmName()), .money = true});
       return;
     }
     const std::string question = fmt::format(
