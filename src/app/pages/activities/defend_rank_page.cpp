@@ -156,7 +156,7 @@ void claimDefendFinalReward(bool refetch) {
           if (!gains->empty()) app->game_logic->refreshRoleData();
           return;
         }
-        announceNamedGains(*gains, NoticeColor::YELLOW, "你获得了 {} x{}");
+        announceEveryGain(*gains);
         for (const RewardEntry& gain : *gains) app->player->addProertyNum(gain.QZID, gain.COUNT);
       }));
 }

@@ -17,15 +17,28 @@ void announceGains(const Rewards& gains) {
   app->showArrNotic(lines);
 }
 
-void announceNamedGains(const Rewards& gains, NoticeColor color, std::string_view format) {
+namespace {
+
+void announceByName(const Rewards& gains, NoticeColor color, std::string_view format,
+                    bool skipMystery) {
   constexpr std::string_view kMystery = "神秘物品";
   std::vector<NoticeLine> lines;
   for (const RewardEntry& gain : gains) {
     const std::string name = app->qz.getNameByQZ(gain.QZID);
-    if (name == kMystery) continue;
+    if (skipMystery && name == kMystery) continue;
     lines.push_back({fmt::format(fmt::runtime(format), name, gain.COUNT), color});
   }
   app->showArrNotic(lines);
+}
+
+}  // namespace
+
+void announceNamedGains(const Rewards& gains, NoticeColor color, std::string_view format) {
+  announceByName(gains, color, format, true);
+}
+
+void announceEveryGain(const Rewards& gains) {
+  announceByName(gains, NoticeColor::YELLOW, "你获得了 {} x{}", false);
 }
 
 }  // namespace vaxo

@@ -14,4 +14,7 @@ void announceGains(const Rewards& gains);
 /// Lines of `format` (name, count) for each entry with a name of its own, not "神秘物品".
 void announceNamedGains(const Rewards& gains, NoticeColor color, std::string_view format);
 
+/// Yellow lines "你获得了 %s x%d" for every entry, those of unknown templates as "神秘物品".
+void announceEveryGain(const Rewards& gains);
+
 }  // namespace vaxo
