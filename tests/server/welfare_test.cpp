@@ -9,6 +9,14 @@ namespace {
 
 using Welfare = ServerTest;
 
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kDay = 24 * kHour;
+/// From Wednesday noon to Friday's midnight, when the lucky wheel's weekend begins.
+constexpr std::int64_t kWheelOpens = 36 * kHour;
+constexpr int kTicket = 30207;
+constexpr int kGoldEgg = 30208;
+constexpr auto kWheelClosed = "幸运大抽奖不在活动时间内";
+
 const Fields kFightChain{{"type", 1}};
 
 TEST_F(Welfare, ADailyTaskIsDoneByItsRequestOnlyWhenThatSucceedsAndPaysOnce) {
@@ -94,7 +102,8 @@ TEST_F(Welfare, TheFamilyShopIsForMembersAndItsMemberLevelSetsTheDailyBuys) {
 }
 
 TEST_F(Welfare, TheWheelGivesItsFreeDrawsByTheHourAndOtherwiseTakesTickets) {
-  // Noon: the free draws of midnight, nine and twelve o'clock.
+  // Friday noon, while the wheel runs: the free draws of midnight, nine and twelve o'clock.
+  pass(kWheelOpens + 12 * kHour);
   const Gamer gamer = newGamer("转盘手");
   const Json wheel = ask(gamer, "/lukrou", {{"cache", 1}});
   ASSERT_EQ(wheel["reward"].size(), 12u);
@@ -115,6 +124,44 @@ TEST_F(Welfare, TheWheelGivesItsFreeDrawsByTheHourAndOtherwiseTakesTickets) {
   ask(gamer, "/excinv", {{"excid", "LUCKY_STORE_3"}});
   EXPECT_EQ(countOf(gamer, 30208), 1);
   expectRefused(gamer, {{"/excinv", {{"excid", "LUCKY_STORE_1"}}, "金蛋不足"}});
+}
+
+TEST_F(Welfare, TheWheelDrawsSellsTicketsAndTradesGoldEggsOnlyWhileItRuns) {
+  const std::vector<Refused> requests{
+      {"/lukrou", {}, kWheelClosed},
+      {"/lukrou", {{"time", 8}}, kWheelClosed},
+      {"/excinv", {{"excid", "BUY_SLIVER_EGG_1"}}, kWheelClosed},
+      {"/excinv", {{"excid", "LUCKY_STORE_1"}}, kWheelClosed},
+  };
+  // Outside its window the role's `startlucky` and `endlucky` read 0, and the wheel's data
+  // still loads, so that an open page can show the refusals.
+  const struct {
+    const char* moment;
+    std::int64_t fromWednesdayNoon;
+    bool runs;
+  } moments[] = {
+      {"Wednesday, closed", 0, false},
+      {"the last second before it starts", kWheelOpens - 1, false},
+      {"its first second", kWheelOpens, true},
+      {"Sunday's last second", kWheelOpens + 3 * kDay - 1, true},
+      {"Monday, after its end", kWheelOpens + 3 * kDay, false},
+  };
+  const Gamer gamer = newGamer("赶早的人");
+  std::int64_t passed = 0;
+  for (const auto& moment : moments) {
+    SCOPED_TRACE(moment.moment);
+    pass(moment.fromWednesdayNoon - passed);
+    passed = moment.fromWednesdayNoon;
+    patch(gamer, {{"dcoin", 300}, {"lukrou", 9}, {"items", {{kTicket, 9}, {kGoldEgg, 5}}}});
+    const Json record = role(gamer);
+    EXPECT_EQ(record["endlucky"] != 0, moment.runs);
+    EXPECT_EQ(ask(gamer, "/lukrou", {{"cache", 1}})["reward"].size(), 12u);
+    if (!moment.runs) {
+      expectRefused(gamer, requests);
+      continue;
+    }
+    for (const Refused& request : requests) ask(gamer, request.path, request.fields);
+  }
 }
 
 TEST_F(Welfare, ANewServersCalendarsLastItsFirstFortnight) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "server/model/ids.h"
@@ -74,9 +75,13 @@ bool isFreeDrawDue(const Role& role, Moment now) {
   return role.lukrou <= opened;
 }
 
+/// The role's `startlucky` and `endlucky` are what the client shows, so they decide; both are 0
+/// while the wheel is closed. The start is in the event, the end is not.
 void requireRunning(const Request& request) {
   const Role& role = request.role;
-  require(role.endlucky == 0 || request.now.seconds() <= role.endlucky, "幸运大抽奖已经结束");
+  const std::int64_t now = request.now.seconds();
+  require(role.endlucky > 0 && now >= role.startlucky && now < role.endlucky,
+          "幸运大抽奖不在活动时间内");
 }
 
 Json wheelRecord() {
@@ -131,6 +136,7 @@ Json buyTickets(Request& request, const TicketPack& pack) {
 }
 
 Json buyStoreGoods(Request& request, const StoreGoods& goods) {
+  requireRunning(request);
   Role& role = request.role;
   require(role.count(kToken) >= goods.price, "金蛋不足");
   role.setCount(kToken, role.count(kToken) - goods.price);
