@@ -8,9 +8,12 @@
 namespace vaxo {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Not;
+using testing::SizeIs;
 using testing::StartsWith;
 
 const Selector kClose = Selector("Btn_Back").in("giftintro_page");
@@ -30,6 +33,8 @@ TEST_F(CalendarJourney, SignsInTodayAndIsPromptedAgainTomorrow) {
   tapGiftRow(game, "每日签到福利");
   EXPECT_THAT(game.textsOf("tx_Day_zebtxwd"),
               ElementsAre("第3天", "今天", "第5天", "第6天", "第7天", "第8天", "第9天", "第10天"));
+  // Day 3 is claimed, and its mark says no more.
+  EXPECT_THAT(game.textsOf("tx_Status"), AllOf(SizeIs(7), Each("未领取")));
   EXPECT_TRUE(game.has(Selector("Glow").in("Panel_GiftItem_02")));
   EXPECT_THAT(game.textsOf("tx_Name"), ElementsAre("钻石", "石币", "炎之圣石"));
   EXPECT_EQ(game.findAll("Btn_Icon").at(0).image, "UI_RE/Currency_90019.png");

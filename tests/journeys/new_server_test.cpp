@@ -35,6 +35,7 @@ TEST_F(NewServerJourney, TheDailyGiftIsTakenOnceOnItsDay) {
   EXPECT_EQ(game.textOf("tx_Title_zebtxwd"), "新服福利");
   EXPECT_THAT(dayNames(), testing::ElementsAre("今天", "第4天", "第5天", "第6天", "第7天", "第8天",
                                                "第9天", "第10天"));
+  EXPECT_THAT(game.textsOf("tx_Status"), testing::AllOf(testing::SizeIs(8), testing::Each("奖励")));
   game.tap("Btn_Main");
   game.waitFor("tx_End_Tip", 1);
   EXPECT_TRUE(game.shows("你获得了 钻石 x35"));

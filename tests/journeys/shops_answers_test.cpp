@@ -126,6 +126,30 @@ TEST_F(ShopsAnswers, ARerollNeedsATurnAndDiamondsAndCountsOnlyWhenItWorked) {
   EXPECT_THAT(asked({"/shops", "/role"}), ElementsAre("/shopsrefresh"));
 }
 
+// `vipreward` is 1 from the day's start until the VIP reward is taken; a top-up gift of VIP level
+// plus gifts of 15 is none to offer.
+TEST_F(ShopsAnswers, AUsedUpRerollPointsToTheVipRewardWhileItIsUnclaimed) {
+  enter();
+  open(TabId::shop_page);
+  for (const int vipreward : {0, 1, 2}) {
+    SCOPED_TRACE(vipreward);
+    become(fmt::format(R"("dcoin": 99, "drsmark": 0, "vip": 1, "vipgift": 14, "vipreward": {})",
+                       vipreward));
+    game.tap("Btn_Refresh");
+    if (vipreward == 0) {
+      EXPECT_FALSE(game.has("msg_box"));
+      continue;
+    }
+    EXPECT_EQ(game.textOf("Message_Sys"),
+              "你今日的商城刷新次数已用完\n但还有VIP当日奖励未领\n是否前去领取?");
+    agree();
+    EXPECT_TRUE(game.has("vip_page"));
+    game.tap(Selector("Btn_Back").in("vip_page"));
+    game.wait(0.2);
+  }
+  EXPECT_THAT(asked({"/shopsrefresh"}), IsEmpty());
+}
+
 TEST_F(ShopsAnswers, AgainRepeatsAVipDrawWhileChancesLastAndEveryAnswerLeavesAWayBack) {
   enter(kTenCoins + R"(, "vip": 15, "viplucky": 2)");
   open(TabId::lucky_page);

@@ -18,7 +18,7 @@ ui.dialog('福利', help='Btn_Q', gap=10, children=[
   ui.row([
     ui.image('IMG_CDK_Title', 'activities/gift_code_caption.png', 112, 56),
     ui.skin('IMG_CDK_Bg', 'well', 232, 60) + ui.holding([
-      ui.editBox('TextField_CDK', '输入6位礼包码', width=216, maxLength=6),
+      ui.editBox('TextField_CDK', '输入6位礼包码', width=216),
     ]),
     ui.button('Btn_Exchange', '兑换', 'gold', width=140),
   ], gap=12),

@@ -141,7 +141,8 @@ void messagebox_Pay(const std::string& allowance) {
   const auto question = [&](std::string_view gift) {
     return fmt::format("你今日的{}已用完\n{}\n是否前去领取?", allowance, gift);
   };
-  if (app->player->vipreward > 1) {
+  // The field stays above 0 until today's VIP reward is taken.
+  if (app->player->vipreward > 0) {
     confirm(*app, question("但还有VIP当日奖励未领"), routes::openVipPage);
   } else {
     offerVipGift(question("但还有VIP充值大礼包未领"));

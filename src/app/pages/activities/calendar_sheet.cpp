@@ -43,7 +43,7 @@ class DayMark : public CCSConNode {
 
   void show(const CalendarDay& day) {
     dayName_.setText(day.today ? "今天" : fmt::format("第{}天", day.number));
-    status_.setText("未领取");
+    status_.setText(day.status);
     status_.setVisible(!day.claimed);
     finished_.setVisible(day.claimed);
     if (day.claimed) button_.setAllImages(ROOT_DIRECTORY + "public_073_shadow.png");

@@ -15,6 +15,7 @@ std::vector<CalendarDay> daysBetween(const DailyRewards& calendar, int first, in
   for (int day = first; day <= last && std::cmp_less_equal(day, calendar.size()); ++day) {
     const bool today = day == daysClaimed + due;
     days.push_back({.number = day,
+                    .status = "未领取",
                     .rewards = calendar[day - 1],
                     .claimed = day <= daysClaimed,
                     .today = today,

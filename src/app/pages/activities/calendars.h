@@ -31,6 +31,8 @@ RemainConfig readRemainConfig(const Json& answer);
 /// A day as its mark shows it.
 struct CalendarDay {
   int number = 0;
+  /// What the mark reads while the day is neither claimed nor past.
+  std::string status;
   Rewards rewards;
   bool claimed = false;
   bool today = false;

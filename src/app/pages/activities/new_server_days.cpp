@@ -39,6 +39,7 @@ std::vector<CalendarDay> newServerDays(
     if (static_cast<std::size_t>(number) > days.size()) break;
     const bool isToday = number == *today;
     marks.push_back({.number = number,
+                     .status = "奖励",
                      .rewards = rewardsOf(days[number - 1].record, isToday),
                      .claimed = number < *today || (isToday && todayDone),
                      .today = isToday,

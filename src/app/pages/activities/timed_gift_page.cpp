@@ -1,5 +1,7 @@
 #include "app/pages/activities/timed_gift_page.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "app/config/gift_hours.h"
@@ -71,11 +73,11 @@ class DailyTimeGiftPage : public CCSNode {
   void fill(const Json& answer) {
     const Rewards gifts = readRewards(answer["list"]);
     if (gifts.empty()) return;
-    int shown = 0;
-    for (const RewardEntry& gift : gifts) {
-      if (shown == kCells) break;
+    // An entry keeps the cell of its place: one without an item leaves its cell empty, and what
+    // lies beyond the last cell is neither shown nor announced.
+    for (int i = 1; i <= kCells && std::cmp_less_equal(i, gifts.size()); ++i) {
+      const RewardEntry& gift = gifts[i - 1];
       if (gift.QZID == 0) continue;
-      const int i = ++shown;
       const ItemTemplate* info = app->qz.getInfoByQZ(gift.QZID);
       const std::string name = info && !info->NAME.empty() ? info->NAME : "unknow";
       cell(i).setVisible(true);
