@@ -6,11 +6,13 @@
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
 #include "app/my_app.h"
+#include "app/routes.h"
 #include "driver/neighbour.h"
 #include "driver/roads.h"
 #include "engine/store/settings.h"
 #include "journeys/other_client.h"
 #include "journeys/veteran_journey.h"
+#include "support/scripted_session.h"
 
 namespace vaxo {
 namespace {
@@ -339,6 +341,36 @@ TEST_F(Social, AHostileNameShowsAsPlainTextInTheMailboxAndTheFriendList) {
   EXPECT_TRUE(game.has(byText(name)));
   tap(byText(name));
   EXPECT_EQ(game.textOf("Player_PVPName"), name);
+}
+
+using FriendSearch = ScriptedSession;
+
+TEST_F(FriendSearch, AnAnswerThatNamesNoRoleLeavesTheOwnCardAndOffersNoOne) {
+  peer.answer("/back", "{}");
+  peer.answer("/role/friends/ol", R"([{"rid": "8", "name": "路人"}])");
+  enter();
+  game.wait(1.2);
+  routes::openFriends(*Json::parse("[]"), {});
+  game.wait(0.2);
+  game.tap("Btn_AddFriend_zebtxwd");
+  game.wait(0.2);
+  const Selector card = Selector("Player_PVPName").in("friendship_page");
+  const Selector notices = Selector().in("Notice");
+
+  for (const char* answer : {"{}", "null", "[]", R"({"name": "路人"})"}) {
+    peer.answer("/role/friends/seh", answer);
+    game.type("input_PlayerName", "无此人");
+    game.tap("Btn_Search_zebtxwd");
+    game.wait(0.2);
+    EXPECT_EQ(game.textOf(card), "阿虎") << answer;
+
+    asked({});
+    const auto shownBefore = game.textsOf(notices);
+    game.tap("Btn_AddPlayer_zebtxwd");
+    game.wait(0.2);
+    EXPECT_THAT(asked({"/role/friends/req"}), IsEmpty()) << answer;
+    EXPECT_EQ(game.textsOf(notices), shownBefore) << answer;
+  }
 }
 
 }  // namespace

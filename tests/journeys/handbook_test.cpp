@@ -58,7 +58,7 @@ TEST_F(HandBookJourney, APetOfTheHandBookLeadsToTheMapWhereItIsCaught) {
   EXPECT_TRUE(game->shows("方可学习"));
   tap(Selector("Btn_Back").in("iteminfo_each_page"));
 
-  tap("Btn_GoToMap");
+  tap("Btn_ChangeBattleMap");
   game->waitForText(fmt::format("到达了[{}]", homeName));
   EXPECT_TRUE(game->shows(fmt::format("你离开了[{}]", leftName)));
   EXPECT_EQ(app->player->map, home);
@@ -66,7 +66,7 @@ TEST_F(HandBookJourney, APetOfTheHandBookLeadsToTheMapWhereItIsCaught) {
 
   // A fight on the new map ends while the dialog is open.
   awaitRoleFetch(*game, 120);
-  tap("Btn_GoToMap");
+  tap("Btn_ChangeBattleMap");
   EXPECT_TRUE(game->shows("你已经在这张地图里"));
   tap(Selector("Btn_Back").in("pet_handbook_detail"));
   EXPECT_FALSE(game->has("pet_handbook_detail"));
@@ -75,7 +75,7 @@ TEST_F(HandBookJourney, APetOfTheHandBookLeadsToTheMapWhereItIsCaught) {
   routes::openHandBookDetail(kSpecialPet, true, false);
   settle();
   EXPECT_EQ(text("Label_Map"), "未知");
-  tap("Btn_GoToMap");
+  tap("Btn_ChangeBattleMap");
   EXPECT_TRUE(game->shows("该宠物不出现在任意一张地图"));
 }
 

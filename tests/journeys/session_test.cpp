@@ -14,6 +14,9 @@ const Selector kTakeGains = Selector("Btn_Confirm").in("msg_box_fight");
 
 /// Two minutes away, which earned nothing.
 constexpr auto kSomeGains = R"({"time": 120})";
+/// A role whose arena teaching is due.
+constexpr auto kPupil =
+    R"("level": 25, "pets": [{"GUID": "a", "QZID": 20001}, {"GUID": "b", "QZID": 20002}])";
 
 class Session : public ScriptedSession {
  protected:
@@ -44,8 +47,7 @@ TEST_F(Session, AfterTheOpeningStoryNoGainsAreAskedFor) {
 }
 
 TEST_F(Session, ATeachingThatIsDueKeepsTheGainsBoxAway) {
-  const std::string pupil =
-      R"("level": 25, "pets": [{"GUID": "a", "QZID": 20001}, {"GUID": "b", "QZID": 20002}])";
+  const std::string pupil = kPupil;
   const std::pair<std::string, bool> cases[] = {
       {pupil, false},
       {pupil + R"(, "onridepet": "a")", true},
@@ -78,11 +80,25 @@ TEST_F(Session, GainsBoxIsFollowedByOnePromptForTheRoleAsItWas) {
   }
 }
 
-TEST_F(Session, AnAbsenceTooShortToPayOpensNoBoxButStillPrompts) {
-  peer.answer("/back", "{}");
-  enter(R"("cansign": 1, "timegift": 0)");
-  game.wait(1.2);
-  EXPECT_FALSE(game.has(kTakeGains));
+TEST_F(Session, AnAbsenceTooShortToPayOpensNoBoxButStillRefetchesAndPrompts) {
+  // The pupil comes first: a role past the teachings' levels marks them done.
+  const struct {
+    std::string fields;
+    const char* answer;
+    bool fetched;
+  } cases[] = {
+      {kPupil, "{}", false},
+      {"", R"({"error": "收益结算失败"})", false},
+      {R"("cansign": 1, "timegift": 0)", "{}", true},
+  };
+  for (const auto& c : cases) {
+    peer.answer("/back", c.answer);
+    enter(c.fields);
+    game.wait(1.2);
+    EXPECT_FALSE(game.has(kTakeGains)) << c.answer << c.fields;
+    // The role's own path, not the sign-in's below it.
+    EXPECT_THAT(asked({"/role "}), SizeIs(c.fetched ? 1 : 0)) << c.answer << c.fields;
+  }
   EXPECT_TRUE(game.shows("你今天还没有签到哦"));
 }
 

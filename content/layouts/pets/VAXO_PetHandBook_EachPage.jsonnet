@@ -31,5 +31,5 @@ ui.dialog('', titleName='Label_Name', close='Btn_Back', gap=12, children=[
   ]),
 ], footer=[
   ui.button('Btn_Pieces', '碎片兑换', width=200),
-  ui.button('Btn_GoToMap', '前往捕捉', 'gold', width=200),
+  ui.button('Btn_ChangeBattleMap', '前往捕捉', 'gold', width=200),
 ])

@@ -181,11 +181,13 @@ void GameLogic::getLeaveGain(Callback done) {
       app->showNotic(gains.error());
     } else if (!tutorialRunsOrIsDue()) {
       // An absence too short to pay is answered with an empty record, and a box of zeros would
-      // only be in the way.
+      // only be in the way. What its confirm does follows all the same: the role is fetched
+      // anew, and the prompt reads the role as it was.
       const bool nothingEarned = gains->isObject() && gains->size() == 0;
       runGuarded([&] {
-        if (nothingEarned) return showDailyPrompt();
-        routes::openOfflineGains(*gains, whileAlive(showDailyPrompt));
+        if (!nothingEarned) return routes::openOfflineGains(*gains, whileAlive(showDailyPrompt));
+        refreshRoleData();
+        showDailyPrompt();
       });
     }
     if (done) done();

@@ -148,7 +148,7 @@ class HandBookDetail : public CCSNode {
   const bool isGot;
   std::vector<LearnableSkill> skills_;
   Node* closeButton_ = nullptr;
-  Button& mapButton_ = control<Button>("Btn_GoToMap");
+  Button& mapButton_ = control<Button>("Btn_ChangeBattleMap");
   Node& animationPanel_ = control("Panel_Animation");
   CusArmature* figure_ = nullptr;
 };

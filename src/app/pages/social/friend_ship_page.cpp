@@ -136,7 +136,8 @@ class FriendShipPage final : public CCSNode {
         .setText(rebirthAndLevel(resume.rein, resume.level));
     control<Label>("PlayerInfo_ComatEffectiveness").setText(numberText(resume.cval));
     control<Label>("Player_FamilyName").setText(resume.family.value_or("尚未加入家族"));
-    offered_ = record ? std::optional(record->rid) : std::nullopt;
+    // A role without an id can't be asked to be a friend.
+    offered_ = record && !record->rid.empty() ? std::optional(record->rid) : std::nullopt;
   }
 
   // The friend list.
@@ -260,12 +261,18 @@ class FriendShipPage final : public CCSNode {
     box.setText("");
     app->player->searchFriend(name, whileAlive([this](const Result<Json>& answer) {
                                 if (!answer) return app->showNotic(answer.error());
-                                const FriendRecord found = FriendRecord::read(*answer);
-                                _updateResume(&found);
-                                offeredName_.setText(found.name.empty() ? "未知名字" : found.name);
-                                addPlayerButton_.setVisible(true);
-                                lightPlayer(std::nullopt);
+                                showFound(FriendRecord::read(*answer));
                               }));
+  }
+
+  void showFound(const FriendRecord& found) {
+    // An answer that names no role found no one: the card stays on the own profile, which
+    // offers no one for adding.
+    const bool someone = !found.rid.empty();
+    _updateResume(someone ? &found : nullptr);
+    if (someone) offeredName_.setText(found.name.empty() ? "未知名字" : found.name);
+    addPlayerButton_.setVisible(true);
+    lightPlayer(std::nullopt);
   }
 
   void sendFriendReq() {
