@@ -8,6 +8,10 @@ namespace vaxo {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+const Selector kConfirm = Selector("Btn_Confirm").in("msg_box");
 
 class ItemsAnswers : public ScriptedSession {
  protected:
@@ -40,6 +44,44 @@ TEST_F(ItemsAnswers, AutoSelectMeltsThePiecesThatTheSlotsShowAndCharges) {
   EXPECT_THAT(asked({"/smelt"}), ElementsAre("/smelt guids=a;b;c"));
   EXPECT_TRUE(game.shows("获得 熔炼值 +30"));
   EXPECT_TRUE(app->player->equips.empty());
+}
+
+TEST_F(ItemsAnswers, TheLastEggsAnsweredAfterThePopUpClosedStillFetchTheRole) {
+  enter(R"("props": [{"GUID": "e", "QZID": 30304, "count": 1}])");
+  routes::openItemInfo(30304);
+  settle();
+  tap("Btn_Egg_1");
+  peer.answer("/excinv", R"([{"QZID": 20001, "COUNT": 1, "GRLV": 21000}])");
+  asked({"/"});
+  game.hold();
+  tap(kConfirm);
+  tap(Selector("Btn_Back").in("iteminfo_each_page"));
+  EXPECT_FALSE(game.has("iteminfo_each_page"));
+
+  // No egg is left once the answer comes, so the bag must learn of it from the role.
+  peer.answer("/role", role());
+  game.release();
+  settle();
+  EXPECT_TRUE(game.shows("获得S级成长"));
+  EXPECT_THAT(asked({"/excinv", "/role"}),
+              ElementsAre("/excinv excid=BABYEGG_LOW", StartsWith("/role")));
+  EXPECT_EQ(app->player->getProertyNumByQZID(30304), 0);
+}
+
+TEST_F(ItemsAnswers, EggsLeftAfterALateAnswerWaitForTheNextFetch) {
+  enter(R"("props": [{"GUID": "e", "QZID": 30304, "count": 2}])");
+  routes::openItemInfo(30304);
+  settle();
+  tap("Btn_Egg_1");
+  peer.answer("/excinv", R"([{"QZID": 20001, "COUNT": 1}])");
+  asked({"/"});
+  game.hold();
+  tap(kConfirm);
+  tap(Selector("Btn_Back").in("iteminfo_each_page"));
+  game.release();
+  settle();
+  EXPECT_TRUE(game.shows("获得D级成长"));
+  EXPECT_THAT(asked({"/role"}), IsEmpty());
 }
 
 }  // namespace
