@@ -72,9 +72,11 @@ void openRankList();
 
 std::unique_ptr<TabPage> makeEquipmentPage();
 std::unique_ptr<TabPage> makeEquipmentBagPage();
-void openForge();
+/// `updated` runs when the dialog has changed the role: after a forge or a paid refresh, and, for
+/// smelting, once it closes after a melt and the role has been fetched again.
+void openForge(Callback updated = {});
 /// In god mode it melts god-tier and strengthened pieces.
-void openSmelting(bool god = false);
+void openSmelting(bool god = false, Callback updated = {});
 
 /// What the detail dialog hands to a dialog that upgrades its piece. The callbacks stay safe to
 /// call after it has gone.

@@ -29,21 +29,31 @@ class WelfareJourney : public VeteranJourney {
   /// Scrolls the tab's list until the row is in full view, and taps its button.
   void tapRow(std::string_view text) {
     const Rect list = game.get("Fence_bg").rect;
+    const float x = list.center().x;
     // Back to the top first, then down the list.
     for (int scrolls = -4; scrolls < 8; ++scrolls) {
-      for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
-        if (!info.text->starts_with(text)) continue;
-        if (info.rect.y < list.y || info.rect.y + info.rect.height > list.y + list.height) break;
-        const ScreenNode button = game.get("Btn_Get_Gift");
-        return game.tapAt({button.rect.center().x, info.rect.center().y});
+      if (const auto info = rowReading(text)) {
+        if (info->rect.y >= list.y && info->rect.y + info->rect.height <= list.y + list.height) {
+          const ScreenNode button = game.get("Btn_Get_Gift");
+          return game.tapAt({button.rect.center().x, info->rect.center().y});
+        }
+        // Half in view: a page's drag would pass over it, so it is drawn to the middle.
+        game.drag({x, info->rect.center().y}, {x, list.center().y});
+      } else {
+        const float low = list.y + 60;
+        const float high = list.y + list.height - 60;
+        game.drag({x, scrolls < 0 ? high : low}, {x, scrolls < 0 ? low : high});
       }
-      const float x = list.center().x;
-      const float low = list.y + 60;
-      const float high = list.y + list.height - 60;
-      game.drag({x, scrolls < 0 ? high : low}, {x, scrolls < 0 ? low : high});
       game.wait(0.5);
     }
     FAIL() << "no row reads " << text;
+  }
+
+  std::optional<ScreenNode> rowReading(std::string_view text) const {
+    for (const ScreenNode& info : game.findAll("tx_Gift_Info")) {
+      if (info.text->starts_with(text)) return info;
+    }
+    return std::nullopt;
   }
 
   std::vector<std::string> rows() const { return game.textsOf("tx_Gift_Info"); }
@@ -110,6 +120,37 @@ TEST_F(WelfareJourney, AGrowthTaskPaysOnceAndAGateKeepsTheArenaShut) {
   game.tap("Btn_Adventure");
   EXPECT_THAT(rows(), Not(Contains(StartsWith("成功拓展兽栏一次"))));
   EXPECT_EQ(app->player->dcoin, 50);
+}
+
+TEST_F(WelfareJourney, WorkDoneInTheSmithyIsOfferedAsSoonAsItsDialogCloses) {
+  changeRole(game, R"({"smelt": 100000})");
+  openGifts();
+  game.tap("Btn_Adventure");
+  const auto claimed = [&](const char* task) {
+    tapRow(task);
+    game.waitUntil([&] { return !game.has(byText(std::string(task) + "\n领取钻石奖励")); }, 1);
+  };
+
+  tapRow("成功熔炼装备一次");
+  game.waitFor("smelt_page", 1);
+  game.tap("Btn_AutoSelect");
+  game.tap("Btn_Smelt");
+  game.waitForText("获得 熔炼值", 1);
+  game.tap(Selector("Btn_Back").in("smelt_page"));
+  game.waitUntil([&] { return !game.has("smelt_page"); }, 1);
+  claimed("成功熔炼装备一次");
+  EXPECT_FALSE(game.has("smelt_page"));
+
+  tapRow("成功锻造装备一次");
+  game.waitFor("Piece_Name", 1);
+  game.tap(Selector("Btn_Forge").in("fore_page"));
+  game.tap(Selector("Btn_Confirm").in("msg_box"));
+  game.waitForText("恭喜你获得了", 1);
+  game.wait(0.5);
+  game.tap(Selector("Btn_Back").in("fore_page"));
+  game.waitUntil([&] { return !game.has("fore_page"); }, 1);
+  claimed("成功锻造装备一次");
+  EXPECT_FALSE(game.has("fore_page"));
 }
 
 TEST_F(WelfareJourney, AGiftCodeIsCheckedHereAndGoodOnceForTheRole) {

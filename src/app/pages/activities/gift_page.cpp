@@ -186,6 +186,17 @@ class GiftPage : public CCSNode {
     });
   }
 
+  /// The smithing dialogs open over this page and have its current tab rebuilt when they have
+  /// changed the role.
+  Callback smelting(bool god) {
+    return gated(kSmithLevel, kSmeltGate,
+                 [god, updated = relist()] { routes::openSmelting(god, updated); });
+  }
+
+  Callback forging() {
+    return gated(kSmithLevel, kForgeGate, [updated = relist()] { routes::openForge(updated); });
+  }
+
   /// Switches to a tab page, which this page leaves for.
   Callback switchingTo(TabId tab) {
     return whileAlive([this, tab] {
@@ -273,13 +284,13 @@ class GiftPage : public CCSNode {
         {"SELL_PET", switchingTo(TabId::pet_bag_page)},
         {"QUICK_BATTLE", switchingTo(TabId::battle_page)},
         {"TOWER_BATTLE", switchingTo(TabId::challenge_100p_page)},
-        {"SMELT_EQUIP", gated(kSmithLevel, kSmeltGate, [] { routes::openSmelting(); })},
-        {"SMELT_GOD", gated(kSmithLevel, kSmeltGate, [] { routes::openSmelting(true); })},
+        {"SMELT_EQUIP", smelting(/*god=*/false)},
+        {"SMELT_GOD", smelting(/*god=*/true)},
         {"STR_EQUIP", switchingTo(TabId::equipment_page)},
         {"SHOP_BUY", switchingTo(TabId::shop_page)},
         {"SHOP_REF", switchingTo(TabId::shop_page)},
-        {"FROG_EQUIP", gated(kSmithLevel, kForgeGate, routes::openForge)},
-        {"FROG_REF", gated(kSmithLevel, kForgeGate, routes::openForge)},
+        {"FROG_EQUIP", forging()},
+        {"FROG_REF", forging()},
         {"DO_HUNT", switchingTo(TabId::battle_page)},
         {"LUCK_PICK", switchingTo(TabId::lucky_page)},
     };
@@ -338,9 +349,8 @@ class GiftPage : public CCSNode {
         {60007, "TASK_SHOPR_EXC", "去商城", "成功刷新商城一次\n领取钻石奖励",
          switchingTo(TabId::shop_page)},
         {60009, "TASK_SMELT_EXC", "去熔炼", "成功熔炼装备一次\n领取钻石奖励",
-         gated(kSmithLevel, kSmeltGate, [] { routes::openSmelting(); })},
-        {60011, "TASK_FORGE_EXC", "去锻造", "成功锻造装备一次\n领取钻石奖励",
-         gated(kSmithLevel, kForgeGate, routes::openForge)},
+         smelting(/*god=*/false)},
+        {60011, "TASK_FORGE_EXC", "去锻造", "成功锻造装备一次\n领取钻石奖励", forging()},
         {60013, "TASK_JJCCH_EXC", "去竞技场", "成功完成一次竞技场挑战\n领取钻石奖励",
          gated(20, "等级太低,20级后才能参与竞技", switchingTo(TabId::pvp_page))},
         {60015, "TASK_STREP_EXC", "去装备", "成功强化一次装备\n领取钻石奖励",

@@ -152,7 +152,8 @@ class ForgePage : public CCSNode {
 
   void refreshE_(bool high) {
     const Weak<ForgePage> page(*this);
-    const auto refreshed = [page, high](Result<ForgeRefresh> refresh) {
+    // The dialog may close while the refresh is under way; the opener hears of it all the same.
+    const auto refreshed = [page, high, updated = updateCb_](Result<ForgeRefresh> refresh) {
       if (!refresh) return app->showNotic(refresh.error());
       if (high) {
         AnalyseModule::onPurchase("kForge_Diamond_Refresh", 1, kDiamondPrice);
@@ -161,11 +162,10 @@ class ForgePage : public CCSNode {
       }
       // The server holds the new offer whatever the re-fetch brings, so it shows at once.
       if (ForgePage* open = page.get(); open && !open->isClosed()) open->offered(refresh->offer);
-      app->game_logic->refreshRoleData([page, refresh = *refresh](const Result<>& fetched) {
+      app->game_logic->refreshRoleData([updated, refresh = *refresh](const Result<>& fetched) {
         if (!fetched) app->showNotic(fetched.error());
         app->showArrNotic(refreshLines(refresh));
-        ForgePage* open = page.get();
-        if (open && open->updateCb_) open->updateCb_();
+        if (updated) updated();
       });
     };
     app->player->refreshForgeEquipment(high, app->game_logic->whileAlive(refreshed));
@@ -238,6 +238,6 @@ class ForgePage : public CCSNode {
 
 }  // namespace
 
-void routes::openForge() { showNewPage<ForgePage>(Callback()); }
+void routes::openForge(Callback updated) { showNewPage<ForgePage>(std::move(updated)); }
 
 }  // namespace vaxo

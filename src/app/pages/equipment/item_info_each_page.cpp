@@ -101,26 +101,26 @@ class ItemInfoEachPage : public CCSNode {
 
     const ExchangeId exchange = times == 1 ? exchanges->one : exchanges->ten;
     confirm(*this, fmt::format("是否确定打开宠物蛋{}次?", times), [this, exchange, times] {
-      // The answer may come after the pop-up has closed: its notices and the re-fetch go with the
-      // session, and only the count on the pop-up goes with the pop-up.
+      // The answer may come after the pop-up has closed: its notices and the re-fetch for the
+      // last eggs go with the session, and only the count on the pop-up goes with the pop-up.
       const Weak<ItemInfoEachPage> page(*this);
+      const bool lastEggs = *eggCount_ <= times;
       app->player->callExcByName(
-          exchange, app->game_logic->whileAlive([page, times](const Result<Rewards>& pets) {
+          exchange,
+          app->game_logic->whileAlive([page, times, lastEggs](const Result<Rewards>& pets) {
             if (!pets) return app->showNotic(pets.error());
             app->showArrNotic(hatchedLines(*pets));
             if (ItemInfoEachPage* open = page.get(); open && !open->isClosed()) {
               open->countOpened(times);
             }
+            if (lastEggs) fetchRole();
           }));
     });
   }
 
   void countOpened(int times) {
     *eggCount_ -= times;
-    if (*eggCount_ <= 0) {
-      close();
-      return fetchRole();
-    }
+    if (*eggCount_ <= 0) return close();
     eggOpen_ = true;
     count_.setText(countForm(*eggCount_));
   }

@@ -157,7 +157,8 @@ class SmeltingPage : public CCSNode {
     cost_.setText(fmt::format("{}", cur_frie_need));
   }
 
-  void put(int index, const Guid& guid) {
+  /// By value: auto-select hands it the first candidate itself, which the erase below overwrites.
+  void put(int index, Guid guid) {
     const Equipment* piece = app->player->equips.find(guid);
     if (!piece) return;
     std::erase(equipList, guid);
@@ -260,8 +261,8 @@ class SmeltingPage : public CCSNode {
 
 }  // namespace
 
-void routes::openSmelting(bool god) {
-  auto page = std::make_unique<SmeltingPage>(Callback());
+void routes::openSmelting(bool god, Callback updated) {
+  auto page = std::make_unique<SmeltingPage>(std::move(updated));
   page->setGodSmelt(god);
   showPage(std::move(page));
 }

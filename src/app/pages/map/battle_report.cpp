@@ -57,7 +57,7 @@ BattleReport::BattleReport(Callback adviseQuickFight)
     : CCSNode("battle_report_page", kDimmed), adviseQuickFight_(std::move(adviseQuickFight)) {
   helpButton(PAGE_INFO("battlereportpage"));
   onClick(control("Btn_Back"), [this] { close(); });
-  onClick(control("Btn_Forge"), routes::openForge);
+  onClick(control("Btn_Forge"), [] { routes::openForge(); });
   onClick(control("Btn_LuckCard"), [this] { followAdvice(); });
   control("Btn_LuckCard").setVisible(!app->ReviewMode());
 }
