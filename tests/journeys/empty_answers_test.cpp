@@ -25,6 +25,8 @@ struct Road {
   std::string role;
   /// Taps the way to the request, then tells what the page shows after its success.
   void (EmptyAnswers::*walk)();
+
+  friend void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 };
 
 class EmptyAnswers : public ScriptedSession, public testing::WithParamInterface<Road> {
