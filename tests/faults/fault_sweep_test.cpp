@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <ranges>
+#include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -43,6 +45,17 @@ const Fault kFaults[] = {
      }},
 };
 
+/// The requests of the journey whose answer the client reads nothing of. A server may well tell
+/// their success with an empty object, so for them that fault stands for an answer given after the
+/// server has acted: the client can't tell it from any other success.
+const std::set<std::string, std::less<>> kUnreadAnswers{
+    "/deletemail", "/familyjoin",       "/familymemberdonate", "/npreset",
+    "/rein",       "/role/friends/acp", "/role/friends/req",   "/timegift"};
+
+bool emptiesASuccess(const Fault& fault, const RequestId& request) {
+  return std::string_view(fault.name) == "EmptyObject" && kUnreadAnswers.contains(request.path);
+}
+
 constexpr double kLongestLogin = 30;
 constexpr double kGreetingsArrival = 1.5;
 constexpr double kLongestFight = 180;
@@ -56,6 +69,7 @@ class FaultyJourney {
     game_.proxy.meddle([this, fault, victim](const RequestId& request, const Forward& forward) {
       if (request != victim) return forward();
       struck_ = true;
+      if (emptiesASuccess(fault, request)) forward();
       return fault.answer(forward);
     });
   }
@@ -188,7 +202,8 @@ struct Strike {
 
 /// A fault at a request of each later page, each of a kind that the page is likely to mishandle: an
 /// answer lost after the server has acted, a cut-off answer, a lost session, a proxy's page, a
-/// server error and an empty answer where only the server's record tells a success.
+/// server error, an empty answer where only the server's record tells a success, and an empty
+/// success where the client reads nothing of the answer.
 const Strike kPageStrikes[] = {{6, {"/srtequip"}},
                                {5, {"/rforge"}},
                                {4, {"/vipreward"}},

@@ -65,14 +65,14 @@ TEST_F(UpgradesAnswers, ANegativeChargeNeverAddsToTheBalances) {
   EXPECT_EQ(app->player->getProertyNumByQZID(30001), 48);
 }
 
-TEST_F(UpgradesAnswers, OnlyARecordIsASuitUpgradeAndEveryAnswerFetchesTheRole) {
+TEST_F(UpgradesAnswers, AnyRecordIsASuitUpgradeAndEveryAnswerFetchesTheRole) {
   peer.answer("/role", role(R"("equips": [{"GUID": "s", "QZID": 10215, "quality": 4}],
     "props": [{"GUID": "m1", "QZID": 30321, "count": 60}, {"GUID": "m2", "QZID": 30317, "count": 60},
               {"GUID": "m3", "QZID": 30322, "count": 60}, {"GUID": "m4", "QZID": 30320, "count": 60}])"));
   routes::openEquipSuitUp({.guid = "s"});
   settle();
   asked({"/"});
-  for (const char* body : {"{}", "7", "[]", "null"}) {
+  for (const char* body : {"7", "[]", "null"}) {
     peer.answer("/suitup", body);
     tap("Btn_Suit_Normal");
     tap(kConfirm);
@@ -88,11 +88,14 @@ TEST_F(UpgradesAnswers, OnlyARecordIsASuitUpgradeAndEveryAnswerFetchesTheRole) {
   tap("Btn_Suit_Normal");
   tap(kConfirm);
   EXPECT_TRUE(game.shows("材料不够哦"));
-  peer.answer("/suitup", R"({"equip": {}})");
-  game.wait(3);
-  tap("Btn_Suit_Normal");
-  tap(kConfirm);
-  EXPECT_TRUE(game.shows("套装升级成功"));
+  // No field of a success is read, so a record without any is one too.
+  for (const char* body : {R"({"equip": {}})", "{}"}) {
+    peer.answer("/suitup", body);
+    game.wait(3);
+    tap("Btn_Suit_Normal");
+    tap(kConfirm);
+    EXPECT_TRUE(game.shows("套装升级成功")) << body;
+  }
 }
 
 }  // namespace

@@ -30,14 +30,6 @@ void tell(const Reply<T>& reply, std::type_identity_t<Result<T>> result) {
   if (reply) reply(std::move(result));
 }
 
-/// Hands on only an answer with fields, for a request whose success the server always names: an
-/// empty answer then fails, as one lost on its way must.
-inline Reply<Json> requiringRecord(Reply<Json> reply) {
-  return [reply = std::move(reply)](const Result<Json>& answer) {
-    tell(reply, answer.and_then(requireRecord));
-  };
-}
-
 /// Stands in for an empty reply with one that logs the error.
 template <class T>
 Reply<T> orLogged(Reply<T> reply) {

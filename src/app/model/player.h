@@ -158,7 +158,8 @@ class Player : public Target, public RoleFields, public std::enable_shared_from_
 
   // Items.
 
-  void callExcByName(const ExchangeId& exchange, Reply<Rewards> reply);
+  void callExcByName(const ExchangeId& exchange, Reply<Rewards> reply,
+                     Gains gains = Gains::kListed);
   /// Silent.
   void serverForSellExpiredProps(int qzid, Reply<Rewards> reply);
   void buyBag(BagKind kind, Reply<Json> reply);

@@ -204,9 +204,11 @@ void Player::upEquipSuit(const Guid& piece, const std::string& uptype, Reply<Jso
   ask("suitup", {{"equipid", piece}, {"uptype", uptype}}, reply);
 }
 
-void Player::callExcByName(const ExchangeId& exchange, Reply<Rewards> reply) {
+void Player::callExcByName(const ExchangeId& exchange, Reply<Rewards> reply, Gains gains) {
   if (exchange.empty()) return tell(reply, failure("no exc name"));
-  ask("excinv", {{"excid", exchange}}, reading(readGains, reply));
+  const Form form{{"excid", exchange}};
+  if (gains == Gains::kOptional) return ask("excinv", form, reading(readRewards, reply));
+  ask("excinv", form, reading(readGains, reply));
 }
 
 void Player::serverForSellExpiredProps(int qzid, Reply<Rewards> reply) {

@@ -1,6 +1,5 @@
 // The requests of `Player` about families.
 
-#include "app/model/answers.h"
 #include "app/model/player.h"
 
 namespace vaxo {
@@ -20,8 +19,7 @@ void Player::serverForFamilyMembers(Reply<Json> reply) { askSilently("familymemb
 
 void Player::serverForFamilyJoin(const std::string& familyId, Reply<Json> reply) {
   if (familyId.empty()) return;
-  // The server says what became of the application, so that a lost answer isn't taken for one.
-  askSilently("familyjoin", {{"fid", familyId}}, requiringRecord(reply));
+  askSilently("familyjoin", {{"fid", familyId}}, reply);
 }
 
 void Player::serverForFamilyAnno(const std::string& anno, Reply<Json> reply) {
@@ -73,8 +71,7 @@ void Player::serverForFamilyMemberDeal(const std::string& mailId, MemberDeal dea
 }
 
 void Player::serverForFamilyMemberDonate(Reply<Json> reply) {
-  // The server names the donations left, so that an answer lost on its way isn't taken for one.
-  askSilently("familymemberdonate", {}, requiringRecord(reply));
+  askSilently("familymemberdonate", {}, reply);
 }
 
 void Player::serverForDonateRefresh(Reply<Json> reply) {

@@ -3,7 +3,6 @@
 #include "app/model/answers.h"
 #include "app/model/player.h"
 #include "app/model/record_fields.h"
-#include "app/model/server_connect.h"
 
 namespace vaxo {
 namespace {
@@ -59,13 +58,7 @@ void Player::getBossGift(Reply<Rewards> reply) {
 void Player::getVipGift(Reply<Rewards> reply) { ask("vipgift", {}, reading(readRewards, reply)); }
 
 void Player::getTimeGift(bool list, bool doubled, Reply<Json> reply) {
-  // A claim is answered with its gains, so that an answer lost on its way isn't taken for one.
-  const auto read = [list](const Json& answer) -> Result<Json> {
-    if (!list && !answer.isList()) return failure(kRequestFailed);
-    return answer;
-  };
-  ask("timegift", {{"list", oneIf(list)}, {"double", oneIf(doubled && !list)}},
-      reading(read, reply));
+  ask("timegift", {{"list", oneIf(list)}, {"double", oneIf(doubled && !list)}}, reply);
 }
 
 void Player::signinDaily(bool get, Reply<Json> reply) {

@@ -25,6 +25,15 @@ enum class Protection { kNone = 0, kSave = 1, kGold = 2 };
 
 enum class MemberDeal { kReject = 1, kAccept = 2 };
 
+/// What an exchange's caller makes of the answer.
+enum class Gains {
+  /// It announces the gains: an answer that lists none fails, as one lost on its way would.
+  kListed,
+  /// It reads nothing of them, or tells none when there are none: any answer without an error is
+  /// a success, with the gains that it lists.
+  kOptional,
+};
+
 struct SmeltResult {
   /// What normal smelting gave. They are in the bag already.
   std::vector<Equipment> pieces;

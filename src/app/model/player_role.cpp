@@ -31,14 +31,10 @@ void Player::resetRoleName(const std::string& newName, Reply<Json> reply) {
 void Player::resetAttributes(Reply<Json> reply) { ask("attrreset", {}, reply); }
 
 void Player::resetNp(std::string_view element, Reply<Json> reply) {
-  // The server answers the role's new scalars; an answer with nothing in it reset nothing.
-  ask("npreset", {{"np", element}}, requiringRecord(reply));
+  ask("npreset", {{"np", element}}, reply);
 }
 
-void Player::goRein(Reply<Json> reply) {
-  // The server answers the new life's scalars; an answer with nothing in it began none.
-  ask("rein", {}, requiringRecord(reply));
-}
+void Player::goRein(Reply<Json> reply) { ask("rein", {}, reply); }
 
 void Player::buyMagas(Reply<Json> reply) {
   const auto patch = [this](const Json& answer) {

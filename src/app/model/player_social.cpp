@@ -26,9 +26,8 @@ void Player::getMailInfoByTag(int tab, int page, OnSuccess<Json> done, Callback 
 }
 
 void Player::DeleteMailInfo(const std::string& mailId, Callback done) {
-  const auto handOn = [this, done](const Json& gifts) {
-    // The server answers the gifts that the mail held, a list that is empty for other mail.
-    if (!gifts.isList()) return host_->showNotic(kRequestFailed);
+  // Nothing of the answer is read: the mailbox announces a gift mail's gifts from its own row.
+  const auto handOn = [this, done](const Json&) {
     if (done) done();
     EVENT_DATA_UPDATE.emit();
   };
@@ -47,13 +46,12 @@ void Player::getOnlineRoles(std::optional<int> page, Reply<Json> reply) {
 
 void Player::sendFriendReq(const Guid& role, Reply<Json> reply) {
   if (role.empty()) return tell(reply, failure(kNoSuchRole));
-  // The server names the role asked, so that a lost answer isn't taken for a request made.
-  askSilently("freq", {{"frid", role}}, requiringRecord(reply));
+  askSilently("freq", {{"frid", role}}, reply);
 }
 
 void Player::readFriendReq(const std::string& mailId, bool accept, Reply<Json> reply) {
   if (mailId.empty()) return tell(reply, failure("无效邮件"));
-  askSilently("fmsg", {{"msgid", mailId}, {"acp", oneIf(accept)}}, requiringRecord(reply));
+  askSilently("fmsg", {{"msgid", mailId}, {"acp", oneIf(accept)}}, reply);
 }
 
 void Player::removeFirend(const Guid& role, Reply<Json> reply) {

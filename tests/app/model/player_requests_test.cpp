@@ -80,8 +80,7 @@ const struct {
     {CALL(getBossGift(cb)), "/bossgift", kTold},
     {CALL(getVipGift(cb)), "/vipgift", kTold},
     {CALL(getTimeGift(true, true, cb)), "/timegift list=1", kTold},
-    // A record is no list of gains; see ARequestWhoseSuccessIsAlwaysNamedFailsOnAnEmptyAnswer.
-    {CALL(getTimeGift(false, true, cb)), "/timegift double=1", kTold, kNoGains},
+    {CALL(getTimeGift(false, true, cb)), "/timegift double=1", kTold},
     {CALL(signinDaily(false, cb)), "/role/daysign", kTold},
     {CALL(remainDaily(true, cb)), "/role/remain get=1", kTold},
     {CALL(getLevelTask(true, cb)), "/role/lvtask get=1", kTold},
@@ -150,9 +149,7 @@ const struct {
     {CALL(serverForFamilyGuardPet("p1", cb)), "/familyguardpet petid=p1", kSilent},
     {CALL(familyChangeLeader("123", "r2", cb)), "/familychange pin=123 rid=r2", kTold},
     {CALL(getMailInfoByTag(0, 1, cb)), "/mailinfotag pageno=1 tag=0", kLogged, "ok, event"},
-    // A record is no list of gifts; see AMailIsDeletedOnlyByAListOfItsGifts.
-    {CALL(DeleteMailInfo("m1", cb)), "/deletemail msgid=m1", kNoticed,
-     "notice 请求失败,请检查网络环境"},
+    {CALL(DeleteMailInfo("m1", cb)), "/deletemail msgid=m1", kNoticed, "ok, event"},
     {CALL(getMyFirends(cb)), "/role/friends/ls", kSilent},
     {CALL(searchFriend("阿龙", cb)), "/role/friends/seh name=阿龙", kSilent},
     {CALL(getOnlineRoles({}, cb)), "/role/friends/ol pageno=0", kSilent},
@@ -162,6 +159,8 @@ const struct {
     {CALL(shout("你好", cb)), "/role/broadcast text=你好", kSilent},
     // A record is no list of gains; see AnExchangeThatNamesNoListOfGainsFailed.
     {CALL(callExcByName("DAY_GIFT", cb)), "/excinv excid=DAY_GIFT", kTold, kNoGains},
+    {CALL(callExcByName("GOTFASTFIGHT", cb, Gains::kOptional)), "/excinv excid=GOTFASTFIGHT",
+     kTold},
 };
 
 /// Serves as a role, a piece and a pet, and holds the pieces that some answers nest.
@@ -288,27 +287,28 @@ TEST_F(PlayerRequestsTest, AnEmptyBodyNeverReachesTheModel) {
   EXPECT_EQ(player->wornIn(2)->QZID, 10001);
 }
 
-TEST_F(PlayerRequestsTest, AMailIsDeletedOnlyByAListOfItsGifts) {
-  for (const auto& [answer, outcome] : {std::pair{"{}", "notice 请求失败,请检查网络环境"},
-                                        {R"([{"QZID": 90019, "COUNT": 100}])", "ok, event"},
-                                        {"[]", "ok, event"}}) {
-    build().DeleteMailInfo("m1", probe);
-    EXPECT_EQ(settleWith(answer), outcome) << answer;
+/// Requests of which nothing of the answer is read: whatever came without an error did the deed.
+TEST_F(PlayerRequestsTest, ARequestWhoseAnswerIsUnreadSucceedsWithAnyAnswer) {
+  const struct {
+    Call call;
+    const char* success = "ok";
+  } calls[] = {
+      {CALL(resetNp("npoo", cb))},
+      {CALL(goRein(cb))},
+      {CALL(serverForFamilyMemberDonate(cb))},
+      {CALL(serverForFamilyJoin("8", cb))},
+      {CALL(getTimeGift(false, false, cb))},
+      {CALL(sendFriendReq("r2", cb))},
+      {CALL(readFriendReq("m1", true, cb))},
+      {CALL(DeleteMailInfo("m1", cb)), "ok, event"},
+      {CALL(callExcByName("LABA_EXC_10", cb, Gains::kOptional))},
+  };
+  for (const char* answer : {"{}", "[]", R"({"QZID": 30200, "COUNT": 10})", "7"}) {
+    for (const auto& call : calls) {
+      call.call(build(), probe);
+      EXPECT_EQ(settleWith(answer), call.success) << answer << " " << &call - calls;
+    }
   }
-}
-
-/// Requests whose success the server always names, so that an empty answer is one lost on its way.
-TEST_F(PlayerRequestsTest, ARequestWhoseSuccessIsAlwaysNamedFailsOnAnEmptyAnswer) {
-  for (const Call call :
-       {Call{CALL(resetNp("npoo", cb))}, Call{CALL(goRein(cb))},
-        Call{CALL(serverForFamilyMemberDonate(cb))}, Call{CALL(getTimeGift(false, false, cb))},
-        Call{CALL(serverForFamilyJoin("8", cb))}, Call{CALL(sendFriendReq("r2", cb))},
-        Call{CALL(readFriendReq("m1", true, cb))}}) {
-    call(build(), probe);
-    EXPECT_EQ(settleWith("{}"), "error 请求失败,请检查网络环境");
-  }
-  build().getTimeGift(false, false, probe);
-  EXPECT_EQ(settleWith(R"([{"QZID": 30200, "COUNT": 10}])"), "ok");
 }
 
 TEST_F(PlayerRequestsTest, AMoveAnsweredWithNothingLeavesTheRoleWhereItWas) {
@@ -326,6 +326,9 @@ TEST_F(PlayerRequestsTest, AnExchangeThatNamesNoListOfGainsFailed) {
   }
   build().callExcByName("EXC_30007_2_30003", probe);
   EXPECT_EQ(settleWith("[]"), "ok");
+  // Where the caller reads nothing of the answer, no list is needed.
+  build().callExcByName("EXC_30007_2_30003", probe, Gains::kOptional);
+  EXPECT_EQ(settleWith(R"({"QZID": 30003, "COUNT": 1})"), "ok");
 }
 
 TEST_F(PlayerRequestsTest, AnAnswerOutlivesItsModelButNotItsSession) {

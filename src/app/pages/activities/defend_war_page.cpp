@@ -132,7 +132,8 @@ class ActivityDefendWarPage : public CCSNode {
             if (!app->player->addProertyNum(gains->front().QZID, gains->front().COUNT)) {
               app->game_logic->refreshRoleData();
             }
-          }));
+          }),
+          Gains::kOptional);
     });
   }
 

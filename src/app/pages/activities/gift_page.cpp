@@ -182,7 +182,7 @@ class GiftPage : public CCSNode {
 
   Callback claimingExchange(std::string exchange) {
     return claiming([exchange](Reply<Rewards> reply) {
-      app->player->callExcByName(exchange, std::move(reply));
+      app->player->callExcByName(exchange, std::move(reply), Gains::kOptional);
     });
   }
 

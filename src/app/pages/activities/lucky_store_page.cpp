@@ -83,7 +83,8 @@ class LuckyGiftGetItemPage : public CCSNode {
                            APP_NOTIC_YELLO);
           }
           app->game_logic->refreshRoleData(done);
-        }));
+        }),
+        Gains::kOptional);
   }
 
   LuckyWheelRecord& record_;

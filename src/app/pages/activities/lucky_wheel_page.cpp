@@ -309,7 +309,8 @@ class LuckyGiftPage : public CCSNode {
           announceHarvest(*gains);
           AnalyseModule::onPurchase(offer.exchange, offer.tickets, offer.diamonds);
           app->game_logic->refreshRoleData(counts);
-        }));
+        }),
+        Gains::kOptional);
   }
 
   void showGoods(int i) {

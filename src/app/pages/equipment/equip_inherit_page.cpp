@@ -9,7 +9,6 @@
 #include "app/config/pictures.h"
 #include "app/controller/game_logic.h"
 #include "app/model/player.h"
-#include "app/model/server_connect.h"
 #include "app/my_app.h"
 #include "app/pages/equipment/exchange_equipment_page.h"
 #include "app/pages/equipment/piece_texts.h"
@@ -151,10 +150,10 @@ class EquipInherit final : public PieceUpgradeDialog {
 
   void showPreview(InheritPreview asked, const Result<Json>& answer) {
     if (!answer) return app->showNotic(answer.error());
-    const std::optional<std::int64_t> money = (*answer)["money"].integer();
-    cost_.setText(std::to_string(money.value_or(-1)));
-    if (!money || *money < 0) return app->showNotic(kRequestFailed);
-    asked.money = *money;
+    // A preview that names no cost is a preview all the same: its cost shows as -1, and the server
+    // decides what the inheritance takes.
+    asked.money = (*answer)["money"].integer().value_or(-1);
+    cost_.setText(std::to_string(asked.money));
     preview_ = asked;
   }
 

@@ -8,7 +8,6 @@
 #include "app/config/item_ids.h"
 #include "app/config/pictures.h"
 #include "app/controller/game_logic.h"
-#include "app/model/answers.h"
 #include "app/model/player.h"
 #include "app/model/server_connect.h"
 #include "app/my_app.h"
@@ -113,10 +112,11 @@ class EquipmentSuitUpPage final : public PieceUpgradeDialog {
     const auto redraw = whileAlive([this] { updateUI_(); });
     const auto answered = [redraw, refreshDetail = detailRefresher()](const Result<Json>& answer) {
       if (!answer) return app->showNotic(answer.error());
-      // A text says why it failed. Only a record is a success: anything else tells of nothing done.
+      // A text says why it failed, and any record, even one without fields, is a success; a bare
+      // number or a null tells of nothing done.
       if (const auto reason = answer->isText() ? answer->text() : std::nullopt) {
         app->showArrNotic({{*reason, NoticeColor::RED}});
-      } else if (requireRecord(*answer)) {
+      } else if (answer->isObject()) {
         app->showArrNotic({{"套装升级成功", NoticeColor::YELLOW}});
       } else {
         app->showNotic(kRequestFailed);

@@ -71,7 +71,9 @@ void useItem(int qzid) {
     app->showArrNotic(useLines(qzid, *gains));
     app->game_logic->refreshRoleData();
   };
-  app->player->callExcByName(fmt::format("EXC_{}", qzid), app->game_logic->whileAlive(told));
+  // Only what is opened tells its gains; the other uses read nothing of the answer.
+  app->player->callExcByName(fmt::format("EXC_{}", qzid), app->game_logic->whileAlive(told),
+                             isOpened(qzid) ? Gains::kListed : Gains::kOptional);
 }
 
 std::optional<EggExchanges> eggExchanges(int qzid) {

@@ -51,7 +51,8 @@ void buyFastFight(const Callback& refresh) {
     AnalyseModule::onPurchase("k_Fastfight", 1, kPrice);
     reqFastFight_("quick", refresh);
   };
-  app->player->callExcByName("GOTFASTFIGHT", app->game_logic->whileAlive(onBought));
+  app->player->callExcByName("GOTFASTFIGHT", app->game_logic->whileAlive(onBought),
+                             Gains::kOptional);
 }
 
 /// Sells two hours of idle gains at once: for a free count, for diamonds or for a fire stone.

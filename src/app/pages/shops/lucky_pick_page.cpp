@@ -122,7 +122,8 @@ void LuckyPickPage::sendDraw(LuckyDraw draw) {
     recordDraw(exchange, draw.cards);
     show(*rewards);
   };
-  app->player->callExcByName(exchange, app->game_logic->whileAlive(onAnswer));
+  // An answer without pets reveals none, and still counts the draw.
+  app->player->callExcByName(exchange, app->game_logic->whileAlive(onAnswer), Gains::kOptional);
   guideTo(GuideKind::kLuckCard, std::nullopt, "luckCard_End");
 }
 

@@ -60,7 +60,7 @@ void HornSender::offerHorns() {
   confirm(*this, fmt::format("您当前 [{0}] 数量不足,是否消耗200钻石购买10个 [{0}] ?", hornName()),
           [this, onAnswer] {
             if (app->player->dcoin < kPackPrice) return;
-            app->player->callExcByName("LABA_EXC_10", whileAlive(onAnswer));
+            app->player->callExcByName("LABA_EXC_10", whileAlive(onAnswer), Gains::kOptional);
           });
 }
 
