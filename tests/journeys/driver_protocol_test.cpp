@@ -5,6 +5,7 @@
 
 #include "app/ui/msg_box.h"
 #include "driver/commands.h"
+#include "engine/widgets/list_view.h"
 #include "support/journey.h"
 #include "support/temp_folder.h"
 
@@ -51,6 +52,34 @@ TEST_F(DriverProtocol, ReadsTheScreenAndTapsThroughWhateverCoversATarget) {
   EXPECT_TRUE(game.has(byText("下")));
   EXPECT_FALSE(game.has(byText("上")));
   EXPECT_THAT(runCommand(game, R"({"do":"native"})"), HasSubstr(R"("target":"audio")"));
+}
+
+TEST_F(DriverProtocol, ShowsAndTapsOnlyWhatAListsClipLeaves) {
+  Driver& game = start();
+  game.wait(1);
+  Stage::current().clear();
+  // Rows of 100 points in a list 230 high: the third shows its top 30 points, the fourth nothing.
+  auto& list = runningScene().add<ListView>(Rect{100, 300, 200, 230}, ScrollDirection::kVertical);
+  for (int row = 1; row <= 4; ++row) {
+    auto item = std::make_unique<Node>();
+    item->setName(fmt::format("Row_{}", row));
+    item->setSize({200, 100});
+    list.addItem(std::move(item));
+  }
+  std::vector<int> tapped;
+  list.itemTapped.connect(list, [&](int index, Vec2) { tapped.push_back(index); });
+
+  std::map<std::string, std::string> rects;
+  for (const Json& node : (*Json::parse(runCommand(game, R"({"do":"screen"})")))["nodes"].items()) {
+    rects[*node["name"].text()] = node["rect"].dump();
+  }
+  EXPECT_EQ(rects["Row_2"], "[100,330,200,100]");
+  EXPECT_EQ(rects["Row_3"], "[100,300,200,30]");
+  EXPECT_FALSE(rects.contains("Row_4"));
+
+  EXPECT_EQ(runCommand(game, R"({"do":"tap","name":"Row_3"})"), R"({"ok":true})");
+  EXPECT_THAT(runCommand(game, R"({"do":"tap","name":"Row_4"})"), HasSubstr(R"("ok":false)"));
+  EXPECT_THAT(tapped, testing::ElementsAre(2));
 }
 
 TEST_F(DriverProtocol, AnswersEveryBadCommandWithAnError) {

@@ -7,6 +7,7 @@
 #include "app/routes.h"
 #include "driver/roads.h"
 #include "engine/store/settings.h"
+#include "layout_loader/find_node.h"
 #include "support/journey.h"
 #include "support/scripted_peer.h"
 
@@ -83,7 +84,10 @@ TEST_F(LoginAnswers, LongAnnouncementScrollsAndOnlyAnotherTabGoesBackToTheTop) {
   peer.answer("/anno", R"({"activies":{"time":1,"msg":")" + text + R"("}})");
   game.restart();
   const Rect view = game.waitFor("ScrollView_Msg").rect;
-  const auto top = [&] { return game.get("Server_Message").rect.top(); };
+  // The label's own box: the screen holds only the part of it that the view shows.
+  const auto top = [] {
+    return findNodeByName(runningScene(), "Server_Message")->worldRect().top();
+  };
   EXPECT_NEAR(top(), view.top(), 1);
 
   game.drag(view.center(), view.center() + Vec2{0, 150});

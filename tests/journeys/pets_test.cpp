@@ -307,6 +307,23 @@ TEST_F(PetsJourney, ThePickerHandsOverAPetOrSaysWhyThereIsNone) {
   EXPECT_FALSE(game->has("Pet_PVP_Back"));
 }
 
+TEST_F(PetsJourney, ThePickerTakesATapOnTheShownEdgeOfItsLastRow) {
+  enter();
+  stockPen(herd(8));
+  Guid picked;
+  showNewPage<PvPPetPickPage>([&](const Pet& pet) { picked = pet.id; }, std::nullopt,
+                              PetPickMode::split);
+  settle();
+  // Of the fifth row only the top shows, above the foot of the list.
+  const Rect list = game->get("Pet_List").rect;
+  const Rect fifth = game->get(byText("p5")).rect;
+  EXPECT_GE(fifth.y, list.y);
+  EXPECT_LT(fifth.top(), list.y + 10);
+  EXPECT_FALSE(game->has(byText("p6")));
+  tapAndSettle(byText("p5"));
+  EXPECT_EQ(picked, "p5");
+}
+
 TEST_F(PetsJourney, ASlotCardCountsAQuarterHourOfWeaknessDown) {
   enter();
   Pet pet = *app->player->petIn(PetSlot::kArena1);

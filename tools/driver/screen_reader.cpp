@@ -1,6 +1,7 @@
 #include "driver/screen_reader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -14,28 +15,39 @@ bool inView(const Rect& rect, const Rect& view) {
   return rect.empty() ? view.contains(rect.center()) : !rect.intersection(view).empty();
 }
 
+/// The part of the node that its ancestors' clips leave to be seen and touched.
+Rect shownPart(const Rect& rect, const std::optional<Rect>& clip) {
+  return rect.empty() || !clip ? rect : rect.intersection(*clip);
+}
+
 class Reader {
  public:
   std::vector<ScreenNode> nodes;
 
-  void visit(const Node& node, const Affine& parentToWorld, const Rect& view) {
+  /// `clip` is what the clipping ancestors leave, and `view` the same within the canvas.
+  void visit(const Node& node, const Affine& parentToWorld, const Rect& view,
+             const std::optional<Rect>& clip) {
     if (!node.visible()) return;
     const Affine toWorld = parentToWorld * node.toParent();
     const Rect rect = toWorld.apply(Rect::of(node.size()));
     const Rect childView = node.clips() ? view.intersection(rect) : view;
+    const std::optional<Rect> childClip =
+        node.clips() ? std::optional(shownPart(rect, clip)) : clip;
     const NodeContent content = node.content();
 
     const auto visitChildren = [&](bool beneath) {
       if (content.whole || childView.empty()) return;
       ancestors_.push_back(node.name());
       for (const Node* child : node.childrenInDrawingOrder()) {
-        if ((child->zOrder() < 0) == beneath) visit(*child, toWorld, childView);
+        if ((child->zOrder() < 0) == beneath) visit(*child, toWorld, childView, childClip);
       }
       ancestors_.pop_back();
     };
     visitChildren(true);
-    if (inView(rect, view))
-      nodes.push_back({content, node.name(), node.tag(), rect, ancestors_, node.answersTouches()});
+    if (inView(rect, view)) {
+      nodes.push_back({content, node.name(), node.tag(), shownPart(rect, clip), ancestors_,
+                       node.answersTouches()});
+    }
     visitChildren(false);
   }
 
@@ -80,7 +92,7 @@ Selector byText(std::string text) {
 
 std::vector<ScreenNode> readScreen() {
   Reader reader;
-  reader.visit(runningScene(), {}, Rect::of(canvasSize()));
+  reader.visit(runningScene(), {}, Rect::of(canvasSize()), std::nullopt);
   return std::move(reader.nodes);
 }
 

@@ -12,6 +12,8 @@ namespace vaxo {
 struct ScreenNode : NodeContent {
   std::string name;
   int tag = 0;
+  /// Where it can be seen and touched: its box, less what the clips of its ancestors, such as a
+  /// list's, hide. A node may still reach past the edge of the canvas.
   Rect rect;
   /// The names of the nodes around it, outermost first.
   std::vector<std::string> ancestors;
@@ -39,7 +41,8 @@ struct Selector {
 
 Selector byText(std::string text);
 
-/// Every visible node of the running scene that is at least partly in view, in drawing order.
+/// Every visible node of the running scene that is at least partly in view, in drawing order. A
+/// node that a clip hides whole is not among them.
 std::vector<ScreenNode> readScreen();
 
 /// How many nodes the running scene holds, seen or not.

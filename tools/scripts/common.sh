@@ -57,3 +57,52 @@ show_progress() {
 cpp_files() {
   find src tools tests -name '*.cpp' -o -name '*.h'
 }
+
+# play_locally PROGRAMS PROFILE SAMPLE [FLAG...] starts the local server of the profile on a free
+# loopback port, with the sample role if SAMPLE is not empty, and runs the client against it with
+# the flags. The two end together: the server when the client ends, whose status it returns, and
+# both when Ctrl-C, a SIGTERM or a hang-up stops the shell, which then waits for them and ends as
+# that signal would have ended it.
+play_locally() {
+  local programs=$1 profile=$2 sample=$3
+  shift 3
+  local_children=()
+  local_port_file=$(mktemp)
+  trap end_local_children EXIT
+  trap 'end_on_signal INT' INT
+  trap 'end_on_signal TERM' TERM
+  trap 'end_on_signal HUP' HUP
+
+  "$programs/vaxo-server" --port 0 --port-file "$local_port_file" --data "$profile/server" \
+    ${sample:+--sample "$sample"} &
+  local_children+=($!)
+  until [[ -s $local_port_file ]]; do
+    kill -0 "${local_children[0]}" 2>/dev/null || return 1
+    sleep 0.05
+  done
+
+  # In the background, so that the shell hears a signal while the client runs, not after it.
+  "$programs/vaxo" --home "$profile" "$@" --login "127.0.0.1:$(<"$local_port_file")" &
+  local_children+=($!)
+  local status=0
+  wait "${local_children[1]}" || status=$?
+  end_local_children
+  return "$status"
+}
+
+# end_local_children stops what play_locally started, and waits until it has ended.
+end_local_children() {
+  if ((${#local_children[@]})); then
+    kill "${local_children[@]}" 2>/dev/null || true
+    wait "${local_children[@]}" 2>/dev/null || true
+  fi
+  local_children=()
+  rm -f "$local_port_file"
+}
+
+# end_on_signal SIGNAL ends what play_locally started, and then the shell, as the signal would have.
+end_on_signal() {
+  end_local_children
+  trap - EXIT "$1"
+  kill -s "$1" "$BASHPID"
+}
