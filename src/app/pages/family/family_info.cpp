@@ -61,7 +61,7 @@ FamilyInfoRecord FamilyInfoRecord::read(const Json& json) {
           effects.isList() ? std::optional(readList(effects, readGuardEffect)) : std::nullopt,
       .donatetime = json["donatetime"].toInt().value_or(0),
       .storeget = json["storeget"].toInt().value_or(0),
-      .shopbuy = json["shopbuy"].toInt().value_or(0),
+      .shopbuy = json["shopbuy"].toInt(),
       .timemanor = json["timemanor"].text(),
   };
 }

@@ -57,7 +57,7 @@ struct FamilyInfoRecord {
   // What is left today: donations, takes from the warehouse and purchases in the shop.
   int donatetime = 0;
   int storeget = 0;
-  int shopbuy = 0;
+  std::optional<int> shopbuy;
   /// The seconds spent today on each welfare map, separated by ";".
   std::optional<std::string> timemanor;
 };
