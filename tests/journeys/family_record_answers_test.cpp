@@ -106,5 +106,26 @@ TEST_F(FamilyRecordAnswers, TheFamilyShopOffersAndCountsByTheFamilyPagesRecord) 
   EXPECT_EQ(boxOf("Btn_Buy_1"), cases[1].question);
 }
 
+TEST_F(FamilyRecordAnswers, TheNoticeTellsAMissingNoticeFromAnEmptyOne) {
+  enter();
+  const struct {
+    const char* record;
+    const char* header;
+    const char* notice;
+  } cases[] = {
+      {R"({"fid": "9"})", "暂无公告", "你的家族公告"},
+      {R"({"fid": "9", "anno": ""})", "暂无公告", "暂无公告"},
+      {R"({"fid": "9", "anno": "周末一起打庄园"})", "周末一起打庄园", "周末一起打庄园"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.record);
+    showFamily(each.record);
+    EXPECT_EQ(game.textOf("Family_Notice"), each.header);
+    settle("Btn_FamilyNotice");
+    EXPECT_EQ(game.textOf(Selector("Notice_Text").in("family_notice_settingpage")), each.notice);
+    settle(Selector("Btn_Back").in("family_notice_settingpage"));
+  }
+}
+
 }  // namespace
 }  // namespace vaxo
