@@ -127,5 +127,24 @@ TEST_F(FamilyRecordAnswers, TheNoticeTellsAMissingNoticeFromAnEmptyOne) {
   }
 }
 
+TEST_F(FamilyRecordAnswers, ASkillThatTheListLeavesOutKeepsWhatItShowed) {
+  enter();
+  showFamily(R"({"fid": "9", "memberlv": 3})");
+  peer.answer("/familyskilllist", R"([{"skill": 1, "lv": 3, "next": 300, "cur": 6, "my": 6},
+                                      {"skill": 2, "lv": 2, "next": 200, "cur": 4, "my": 4}])");
+  settle("Btn_FamilySkill");
+  ASSERT_TRUE(game.shows("战斗获得的石币提升4%"));
+
+  // Opened again once the rows are old, the panel fetches them; the answer names one skill.
+  peer.answer("/familyskilllist", R"([{"skill": 1, "lv": 4, "next": 400, "cur": 8, "my": 8}])");
+  game.wait(5);
+  settle(Selector("Btn_Back").in("family_skill_panel"));
+  settle("Btn_FamilySkill");
+  EXPECT_TRUE(game.shows("战斗获得的经验提升8%"));
+  EXPECT_TRUE(game.shows("战斗获得的石币提升4%"));
+  EXPECT_TRUE(game.has(byText("2级")));
+  EXPECT_FALSE(game.has(byText("未知级")));
+}
+
 }  // namespace
 }  // namespace vaxo
