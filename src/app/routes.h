@@ -145,6 +145,19 @@ void openFamilyNotice(Callback changed);
 void openFamilyMembers(Callback closed);
 void openFamilyRanks();
 void openFamilyShop();
+/// The role's standing in its family, as the family shop reads it from the record that the family
+/// pages hold.
+struct FamilyShopStanding {
+  /// Absent for a role without a family.
+  std::optional<std::string> fid;
+  int familylv = 1;
+  int memberlv = 1;
+  /// The purchases left today, when the record tells them.
+  std::optional<int> shopbuy;
+};
+/// Absent while no record is held. For a member, a missing member level, or one below 1, is
+/// written into the record as 1.
+std::optional<FamilyShopStanding> familyShopStanding();
 /// These six take the place of the family tab's menu.
 void openFamilyManors();
 void openFamilyFights();

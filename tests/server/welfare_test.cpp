@@ -92,13 +92,22 @@ TEST_F(Welfare, TheFamilyShopIsForMembersAndItsMemberLevelSetsTheDailyBuys) {
   expectRefused(gamer, {{"/shoptypelist", {{"stype", "family"}}, "你还没有加入家族"},
                         {"/excinv", {{"excid", "FAMILYSHOP_1"}}, "你还没有加入家族"},
                         {"/shoptypelist", {{"stype", "other"}}, "没有这个商城"}});
-  patch(gamer, {{"fid", residentFamilies().front().fid}, {"vip", 0}});
+  patch(gamer, {{"fid", residentFamilies().front().fid}, {"vip", 0}, {"dcoin", 1500}});
+  ask(gamer, "/familymemberdonate");
+  // The shop's answer holds the goods alone; the purchases left are the family record's.
   const Json shop = ask(gamer, "/shoptypelist", {{"stype", "family"}});
-  EXPECT_EQ(shop["family"]["memberlv"], 1);
-  EXPECT_EQ(shop["family"]["shopbuy"], 1);
+  EXPECT_EQ(shop.size(), 1u);
+  EXPECT_EQ(shop["goods"].size(), 6u);
+  const Json family = ask(gamer, "/familyinfo");
+  EXPECT_EQ(family["memberlv"], 1);
+  EXPECT_EQ(family["shopbuy"], 1);
   expectRefused(gamer, {{"/excinv", {{"excid", "FAMILYSHOP_2"}}, "族员等级不足"},
-                        {"/excinv", {{"excid", "FAMILYSHOP_1"}}, ""},
                         {"/excinv", {{"excid", "VIPSHOP_1"}}, "VIP等级不足"}});
+  ask(gamer, "/excinv", {{"excid", "FAMILYSHOP_1"}});
+  expectRefused(gamer, {{"/excinv", {{"excid", "FAMILYSHOP_1"}}, "你今日的家族商城购买次数不足"}});
+  EXPECT_EQ(ask(gamer, "/familyinfo")["shopbuy"], 0);
+  pass(24 * 3600);
+  EXPECT_EQ(ask(gamer, "/familyinfo")["shopbuy"], 1);
 }
 
 TEST_F(Welfare, TheWheelGivesItsFreeDrawsByTheHourAndOtherwiseTakesTickets) {

@@ -70,6 +70,12 @@ void tourAsLeader(Tour& tour, Driver& game) {
   game.tap(Selector("Btn_Back").in("family_notice_settingpage"));
   game.wait(0.3);
 
+  game.tap("Btn_FamilyShop");
+  game.waitFor("Panel_Goods_1");
+  tour.shot("family_shop");
+  game.tap(Selector("Btn_Back").in("popularity_lucky_page"));
+  game.wait(0.3);
+
   game.tap("Btn_FamilyRank");
   game.waitFor("Family_Rank");
   tour.shot("family_ranks");

@@ -1,6 +1,8 @@
 // The four shops that sell for a currency other than stone coins: diamonds (with VIP levels), luck
 // value, arena prestige and family member points.
 
+#include "server/rules/currency_shops.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -75,16 +77,13 @@ struct FamilyShopState {
   VAXO_JSON_MEMBERS(FamilyShopState, bought)
 };
 
-struct FamilyStanding {
-  int familyLevel = 1;
-  int memberLevel = 1;
-};
+int memberLevel(const Role& role) { return std::max(role.features.read<Membership>().level, 1); }
 
-FamilyStanding familyStanding(const Request& request) {
+/// Refuses a role outside a family.
+void requireFamily(const Request& request) {
   const Role& role = request.role;
-  const auto family = role.fid.empty() ? std::nullopt : findFamily(request, role.sid, role.fid);
-  require(family.has_value(), "你还没有加入家族");
-  return {family->level, std::max(role.features.read<Membership>().level, 1)};
+  const bool member = !role.fid.empty() && findFamily(request, role.sid, role.fid).has_value();
+  require(member, "你还没有加入家族");
 }
 
 std::string exchangeOf(const CurrencyShop& shop, std::size_t index) {
@@ -104,25 +103,17 @@ Json listGoods(Request& request) {
                      {"output", each.goods},
                      {"require", {{"MINCOUNT", each.vip}}}});
   }
-  Json answer{{"goods", goods}};
-  if (stype == "family") {
-    const FamilyStanding standing = familyStanding(request);
-    const int bought = request.role.today.of<FamilyShopState>().bought;
-    answer["family"] = {{"fid", request.role.fid},
-                        {"familylv", standing.familyLevel},
-                        {"memberlv", standing.memberLevel},
-                        {"shopbuy", std::max(standing.memberLevel - bought, 0)}};
-  }
-  return answer;
+  // What the family shop offers a member, and how often, the family's record tells.
+  if (stype == "family") requireFamily(request);
+  return {{"goods", goods}};
 }
 
 /// The member level sets both how many of the goods are offered and how many buys a day.
 void checkFamilyPurchase(Request& request, std::size_t index) {
-  const FamilyStanding standing = familyStanding(request);
-  require(static_cast<int>(index) < std::min(standing.memberLevel, 6), "族员等级不足");
-  int& bought = request.role.today.of<FamilyShopState>().bought;
-  require(bought < standing.memberLevel, "你今日的家族商城购买次数不足");
-  ++bought;
+  requireFamily(request);
+  require(static_cast<int>(index) < std::min(memberLevel(request.role), 6), "族员等级不足");
+  require(familyShopBuysLeft(request.role) > 0, "你今日的家族商城购买次数不足");
+  ++request.role.today.of<FamilyShopState>().bought;
 }
 
 Json buy(Request& request, const CurrencyShop& shop, std::size_t index) {
@@ -137,6 +128,10 @@ Json buy(Request& request, const CurrencyShop& shop, std::size_t index) {
 }
 
 }  // namespace
+
+int familyShopBuysLeft(const Role& role) {
+  return std::max(memberLevel(role) - role.today.read<FamilyShopState>().bought, 0);
+}
 
 void addCurrencyShopRules(RuleBook& rules) {
   rules.add("/shoptypelist", listGoods);

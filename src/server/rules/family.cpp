@@ -13,6 +13,7 @@
 #include "server/model/rewards.h"
 #include "server/model/sensitive_words.h"
 #include "server/model/stats.h"
+#include "server/rules/currency_shops.h"
 #include "server/rules/family_access.h"
 #include "server/rules/family_skills.h"
 #include "server/rules/family_store.h"
@@ -72,6 +73,7 @@ Json describeOwnFamily(Request& request) {
           {"donatetime", donationsLeft(role)},
           {"guardeffect", guardEffects(*family, member, request.tables)},
           {"storeget", warehouseTakesLeft(role, request.now)},
+          {"shopbuy", familyShopBuysLeft(role)},
           {"timemanor", welfareTimes(role, request.now)}};
 }
 

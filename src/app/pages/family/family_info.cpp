@@ -45,7 +45,7 @@ FamilyInfoRecord FamilyInfoRecord::read(const Json& json) {
       .name = json["name"].text(),
       .fairy = readFamilyFairy(json["fairy"]),
       .manor = readManorKind(json["manor"]),
-      .anno = json["anno"].text().value_or(""),
+      .anno = json["anno"].text(),
       .familylv = json["familylv"].toInt().value_or(1),
       .familyexp = json["familyexp"].integer().value_or(1),
       .familyexpnxt = json["familyexpnxt"].integer().value_or(1),
@@ -61,7 +61,7 @@ FamilyInfoRecord FamilyInfoRecord::read(const Json& json) {
           effects.isList() ? std::optional(readList(effects, readGuardEffect)) : std::nullopt,
       .donatetime = json["donatetime"].toInt().value_or(0),
       .storeget = json["storeget"].toInt().value_or(0),
-      .shopbuy = json["shopbuy"].toInt().value_or(0),
+      .shopbuy = json["shopbuy"].toInt(),
       .timemanor = json["timemanor"].text(),
   };
 }

@@ -35,8 +35,8 @@ struct FamilyInfoRecord {
   std::optional<std::string> name;
   FamilyFairy fairy = FamilyFairy::kBright;
   ManorKind manor = ManorKind::kNone;
-  /// The family's notice.
-  std::string anno;
+  /// The family's notice; a record may have none, which is not the same as an empty one.
+  std::optional<std::string> anno;
   int familylv = 1;
   std::int64_t familyexp = 1;
   std::int64_t familyexpnxt = 1;
@@ -57,7 +57,7 @@ struct FamilyInfoRecord {
   // What is left today: donations, takes from the warehouse and purchases in the shop.
   int donatetime = 0;
   int storeget = 0;
-  int shopbuy = 0;
+  std::optional<int> shopbuy;
   /// The seconds spent today on each welfare map, separated by ";".
   std::optional<std::string> timemanor;
 };

@@ -149,7 +149,8 @@ void FamilyMainPage::refreshHaveFamily_() {
   control<Button>("Btn_Fairy").setAllImages(FAMILYSHOWINFO_RES::textimage(family->fairy));
   control<Label>("Family_Name").setText(family->name.value_or(""));
   control<Label>("Family_Manor").setText(manorTitle(family->manor));
-  control<Label>("Family_Notice").setText(family->anno.empty() ? "暂无公告" : family->anno);
+  const std::string anno = family->anno.value_or("");
+  control<Label>("Family_Notice").setText(anno.empty() ? "暂无公告" : anno);
 
   control<Sprite>("Family_Level_Badge").setImage(FAMILYSHOWINFO_RES::levelimage(family->familylv));
   control<Label>("Family_Level").setText(fmt::format("{}级", family->familylv));

@@ -85,7 +85,12 @@ void FamilyNoticeSettingPage::updateUI_() {
     }
     return;
   }
-  notice_.setText(family->anno.empty() ? "暂无公告" : family->anno);
+  // A record without a notice shows the invitation to write one.
+  if (!family->anno) {
+    notice_.setText("你的家族公告");
+  } else {
+    notice_.setText(family->anno->empty() ? "暂无公告" : *family->anno);
+  }
   tip.setVisible(isLeader(*family));
   input.setVisible(isLeader(*family));
 }

@@ -1,5 +1,6 @@
 // The family skills of both kinds, with their levels and what the role enjoys of them.
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -73,29 +74,8 @@ class FamilySkillPanel final : public CCSConNode {
       list.setVisible(true);
       return;
     }
-    app->player->serverForFamilySkillList(tab.kind,
-                                          whileAlive([this, &tab](const Result<Json>& answer) {
-                                            if (!answer) {
-                                              app->showNotic(answer.error());
-                                              listOf(tab).setVisible(false);
-                                              return;
-                                            }
-                                            if (!answer->isList()) return;
-                                            std::vector<FamilySkillEntry> entries;
-                                            for (const FamilySkillRow& row : templatesOf(tab)) {
-                                              FamilySkillEntry entry{.row = row, .type = tab.kind};
-                                              for (const Json& each : answer->items()) {
-                                                if (each["skill"].toInt() == row.skill)
-                                                  entry.merge(each);
-                                              }
-                                              entries.push_back(std::move(entry));
-                                            }
-                                            FamilyState& state = FamilyState::current();
-                                            state.familySkillInfo[tab.kind] = entries;
-                                            state.familySkillInfoTime = Clock::current().now();
-                                            drawRows(tab, entries);
-                                            if (selected_ == tab.tag) listOf(tab).setVisible(true);
-                                          }));
+    app->player->serverForFamilySkillList(
+        tab.kind, whileAlive([this, &tab](const Result<Json>& answer) { apply(tab, answer); }));
   }
 
  private:
@@ -115,12 +95,47 @@ class FamilySkillPanel final : public CCSConNode {
     return *held;
   }
 
-  void drawRows(const SkillTab& tab, const std::vector<FamilySkillEntry>& entries) {
-    ListView& list = listOf(tab);
-    for (std::size_t i = 0; i < entries.size() && static_cast<int>(i) < list.itemCount(); ++i) {
-      if (auto* row = dynamic_cast<FamilySkillListEachPage*>(list.item(static_cast<int>(i)))) {
-        row->updateUI(entries[i]);
+  /// Fills the requested kind's rows from the answer, whichever tab is selected by now. A skill
+  /// that the answer leaves out keeps what it had, in its row and in the cache.
+  void apply(const SkillTab& tab, const Result<Json>& answer) {
+    if (!answer) {
+      app->showNotic(answer.error());
+      listOf(tab).setVisible(false);
+      return;
+    }
+    if (!answer->isList()) return;
+    FamilyState& state = FamilyState::current();
+    const std::vector<FamilySkillEntry> before = state.familySkillInfo[tab.kind];
+    std::vector<FamilySkillEntry> entries;
+    const std::vector<FamilySkillRow>& templates = templatesOf(tab);
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+      const auto kept = std::ranges::find(
+          before, templates[i].skill, [](const FamilySkillEntry& each) { return each.row.skill; });
+      FamilySkillEntry entry =
+          kept != before.end() ? *kept : FamilySkillEntry{.row = templates[i], .type = tab.kind};
+      bool answered = false;
+      for (const Json& each : answer->items()) {
+        if (each["skill"].toInt() != templates[i].skill) continue;
+        entry.merge(each);
+        answered = true;
       }
+      if (answered) drawRow(tab, i, entry);
+      entries.push_back(std::move(entry));
+    }
+    state.familySkillInfo[tab.kind] = entries;
+    state.familySkillInfoTime = Clock::current().now();
+    if (selected_ == tab.tag) listOf(tab).setVisible(true);
+  }
+
+  void drawRows(const SkillTab& tab, const std::vector<FamilySkillEntry>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) drawRow(tab, i, entries[i]);
+  }
+
+  void drawRow(const SkillTab& tab, std::size_t i, const FamilySkillEntry& entry) {
+    ListView& list = listOf(tab);
+    if (static_cast<int>(i) >= list.itemCount()) return;
+    if (auto* row = dynamic_cast<FamilySkillListEachPage*>(list.item(static_cast<int>(i)))) {
+      row->updateUI(entry);
     }
   }
 

@@ -26,6 +26,9 @@ class PopularityAndLuckyPage : public CCSNode {
  public:
   explicit PopularityAndLuckyPage(const CurrencyShopType& shop)
       : CCSNode("popularity_lucky_page", kDimmed), shop_(shop), help_(PAGE_INFO(shop.key)) {
+    if (const auto family = familyStanding(); family && family->fid) {
+      help_ = familyShopHelp(*family);
+    }
     closeButton("Btn_Back");
     onClick(control("Btn_Q"), [this] { routes::showMessage(help_); });
     for (int i = 1; i <= kCells; ++i) {
@@ -50,6 +53,12 @@ class PopularityAndLuckyPage : public CCSNode {
  private:
   Node& cell(int i) { return control(fmt::format("Panel_Goods_{}", i)); }
 
+  /// The family shop reads the record that the family pages hold, whenever it needs it.
+  std::optional<routes::FamilyShopStanding> familyStanding() const {
+    if (shop_.key != "familyshop") return std::nullopt;
+    return routes::familyShopStanding();
+  }
+
   void showHeld() {
     if (shop_.isVipShop()) return;
     control<Label>("tx_Currency_Count").setText(std::to_string(shop_.held(*app->player)));
@@ -58,12 +67,8 @@ class PopularityAndLuckyPage : public CCSNode {
   void fill(const Json& answer) {
     goods_ = readCurrencyShopGoods(answer);
     if (goods_.empty()) return app->showNotic("请求数据失败,请稍候再试");
-    if (answer["family"].isObject()) {
-      family_ = readFamilyShopRecord(answer["family"]);
-      if (family_->fid) help_ = familyShopHelp(*family_);
-    }
-    const int shown = std::min<int>(offeredGoods(shop_, family_), static_cast<int>(goods_.size()));
-    for (int i = 1; i <= shown; ++i) {
+    shown_ = std::min<int>(offeredGoods(shop_, familyStanding()), static_cast<int>(goods_.size()));
+    for (int i = 1; i <= shown_; ++i) {
       const CurrencyShopGoods& goods = goods_[i - 1];
       cell(i).setVisible(true);
       control<Button>(fmt::format("Btn_Buy_{}", i))
@@ -85,12 +90,8 @@ class PopularityAndLuckyPage : public CCSNode {
 
   const CurrencyShopGoods* goodsAt(int i) const {
     const auto index = static_cast<std::size_t>(i - 1);
-    if (index >= goods_.size() || !cellShown(i)) return nullptr;
+    if (i > shown_ || index >= goods_.size()) return nullptr;
     return &goods_[index];
-  }
-
-  bool cellShown(int i) const {
-    return i <= std::min<int>(offeredGoods(shop_, family_), static_cast<int>(goods_.size()));
   }
 
   void showIntro(int i) {
@@ -116,9 +117,11 @@ class PopularityAndLuckyPage : public CCSNode {
     std::string question = purchaseQuestion(
         goods.input.COUNT, inCurrency ? shop_.name : app->qz.getNameByQZ(goods.input.QZID),
         app->qz.getNameByQZ(goods.output.QZID), goods.output.COUNT);
-    if (shop_.key == "familyshop" && family_ && family_->fid && family_->shopbuy) {
-      if (*family_->shopbuy <= 0) return app->showNotic("你今日的家族商城购买次数不足");
-      question += fmt::format("\n(今日剩余购买次数：{}次)", *family_->shopbuy);
+    if (const auto family = familyStanding(); family && family->shopbuy) {
+      if (family->fid && *family->shopbuy <= 0) {
+        return app->showNotic("你今日的家族商城购买次数不足");
+      }
+      question += fmt::format("\n(今日剩余购买次数：{}次)", *family->shopbuy);
     }
     confirm(*this, question, [this, key = goods.key] { purchase(key); });
   }
@@ -133,14 +136,10 @@ class PopularityAndLuckyPage : public CCSNode {
 
   /// The gains are announced and the role fetched even when the shop has closed meanwhile.
   void purchase(const ExchangeId& key) {
-    const auto bought = whileAlive([this] {
-      if (family_ && family_->shopbuy) --*family_->shopbuy;
-    });
     const auto redraw = whileAlive([this](const Result<>&) { showHeld(); });
-    app->player->callExcByName(key, app->game_logic->whileAlive([bought, redraw](
+    app->player->callExcByName(key, app->game_logic->whileAlive([redraw](
                                                                     const Result<Rewards>& gains) {
       if (!gains) return app->showNotic(gains.error());
-      bought();
       std::vector<NoticeLine> lines;
       for (const RewardEntry& gain : *gains) {
         lines.push_back({fmt::format("你获得了 {}x{}", app->qz.getNameByQZ(gain.QZID), gain.COUNT),
@@ -157,7 +156,8 @@ class PopularityAndLuckyPage : public CCSNode {
   const CurrencyShopType& shop_;
   std::string help_;
   std::vector<CurrencyShopGoods> goods_;
-  std::optional<FamilyShopRecord> family_;
+  /// How many of the goods are offered, which the first cells show.
+  int shown_ = 0;
 };
 
 void openCurrencyShop(const std::string& key) {

@@ -63,17 +63,13 @@ std::vector<CurrencyShopGoods> readCurrencyShopGoods(const Json& answer) {
   });
 }
 
-FamilyShopRecord readFamilyShopRecord(const Json& record) {
-  return {record["fid"].text(), std::max(record["familylv"].toInt().value_or(1), 1),
-          std::max(record["memberlv"].toInt().value_or(1), 1), record["shopbuy"].toInt()};
-}
-
-int offeredGoods(const CurrencyShopType& shop, const std::optional<FamilyShopRecord>& family) {
+int offeredGoods(const CurrencyShopType& shop,
+                 const std::optional<routes::FamilyShopStanding>& family) {
   if (shop.key != "familyshop" || !family || !family->fid) return kCells;
   return std::min(kCells, family->memberlv);
 }
 
-std::string familyShopHelp(const FamilyShopRecord& family) {
+std::string familyShopHelp(const routes::FamilyShopStanding& family) {
   return fmt::format(
       "家族的等级越高，能购买的物品就越丰富！\n（家族等级：{}，可购买种类：{}种）\n"
       "您的族员等级越高，能购买的次数就越多！\n（族员等级：{}，可购买次数：{}次）\n"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model/reward_entry.h"
+#include "app/routes.h"
 #include "app/ui/tab_page.h"
 
 /// The four shops that sell for a currency other than stone coins, and what they sell.
@@ -43,20 +44,11 @@ struct CurrencyShopGoods {
 
 std::vector<CurrencyShopGoods> readCurrencyShopGoods(const Json& answer);
 
-/// The role's standing in its family, as the family shop sees it.
-struct FamilyShopRecord {
-  std::optional<std::string> fid;
-  int familylv = 1;
-  int memberlv = 1;
-  std::optional<int> shopbuy;
-};
-
-FamilyShopRecord readFamilyShopRecord(const Json& record);
-
 /// How many goods the shop offers: in a member's family shop, no more than the member level.
-int offeredGoods(const CurrencyShopType& shop, const std::optional<FamilyShopRecord>& family);
+int offeredGoods(const CurrencyShopType& shop,
+                 const std::optional<routes::FamilyShopStanding>& family);
 
-std::string familyShopHelp(const FamilyShopRecord& family);
+std::string familyShopHelp(const routes::FamilyShopStanding& family);
 
 /// What the player is asked before buying; `priceName` names the item that the price is paid in.
 std::string purchaseQuestion(std::int64_t price, const std::string& priceName,
