@@ -114,7 +114,7 @@ void Role::removePet(Guid guid) {
   for (const auto slot : kPetSlots) {
     if (this->*slot == guid) (this->*slot).clear();
   }
-  // Only a role whose line-ups name the pet has them written anew.
+  // Opened only where a line-up names the pet, so that other roles' records stay as they were.
   if (features.read<FamilyLineups>().holds(guid)) features.of<FamilyLineups>().drop(guid);
   pets.erase(guid);
 }
