@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "server/server_fixture.h"
@@ -142,27 +144,87 @@ TEST_F(FamilyTest, AJoinRequestIsMailedToTheHeadsAndOnlyTheyAnswerIt) {
   EXPECT_FALSE(ask(ann, "/familyinfo").contains("fid"));
 
   const std::string toLeader = requests(lea)[1]["msgid"];
+  const std::string toElder = requests(eld)[1]["msgid"];
   expectRefused(eld, {{"/familymemberdeal", {{"msgid", toLeader}, {"code", "accept"}}, ""}});
   expectRefused(mem, {{"/familymemberdeal", {{"msgid", toLeader}, {"code", "accept"}}, ""}});
   ask(lea, "/familymemberdeal", {{"msgid", toLeader}, {"code", "accept"}});
   EXPECT_EQ(ask(ann, "/familyinfo")["fid"], fid);
+
+  // Taken in, Ann has no application left in any box; Bob's still waits in both.
   EXPECT_EQ(requests(lea).size(), 1);
-
-  // The elder's copy of the same request is answered already.
-  ask(eld, "/familymemberdeal", {{"msgid", requests(eld)[1]["msgid"]}, {"code", "accept"}});
-  EXPECT_EQ(ask(ann, "/familyinfo")["fid"], fid);
   EXPECT_EQ(requests(eld).size(), 1);
-
-  // One who founded a family meanwhile can only be turned down.
-  ask(bob, "/familycreate",
-      {{"name", "远方"}, {"pin", "xyz789"}, {"fairy", "kfamily_fairy_bright"}});
-  const std::string bobs = requests(eld)[0]["msgid"];
   expectRefused(
       eld,
-      {{"/familymemberdeal", {{"msgid", bobs}, {"code", "accept"}}, "这位玩家已经加入了别的家族"}});
-  ask(eld, "/familymemberdeal", {{"msgid", bobs}, {"code", "reject"}});
-  EXPECT_EQ(ask(bob, "/familyinfo")["name"], "远方");
+      {{"/familymemberdeal", {{"msgid", toElder}, {"code", "accept"}}, "邮件不存在或已被处理"}});
+  ask(eld, "/familymemberdeal", {{"msgid", requests(eld)[0]["msgid"]}, {"code", "reject"}});
+  EXPECT_FALSE(ask(bob, "/familyinfo").contains("fid"));
   EXPECT_TRUE(requests(eld).empty());
+}
+
+TEST_F(FamilyTest, AnApplicationLapsesOnceItsSenderJoinsAnyFamily) {
+  const Gamer lea = founder("族长");
+  const Gamer eld = kin("长老", lea, kElder);
+  const std::string fid = ask(lea, "/familyinfo")["fid"];
+  const auto requestsFrom = [&](const Gamer& head, const Gamer& applicant) {
+    std::vector<std::string> ids;
+    for (const Json& mail : ask(head, "/mailinfotag", {{"tag", 3}, {"pageno", 0}})) {
+      if (mail["type"] == "familyreq" && mail["name"] == applicant.name) {
+        ids.push_back(mail["msgid"]);
+      }
+    }
+    return ids;
+  };
+
+  const struct {
+    const char* applicant;
+    std::function<void(const Gamer&)> joinElsewhere;
+    bool inFamily;
+  } ways[] = {
+      // A computer-run family takes the applicant in at once; it leaves again.
+      {"阿安",
+       [this](const Gamer& gamer) {
+         ask(gamer, "/familyjoin", {{"fid", "8"}});
+         ask(gamer, "/familyquit");
+       },
+       false},
+      {"阿博",
+       [this](const Gamer& gamer) {
+         ask(gamer, "/familycreate",
+             {{"name", "远方"}, {"pin", "xyz789"}, {"fairy", "kfamily_fairy_dark"}});
+       },
+       true},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.applicant);
+    const Gamer applicant = veteran(way.applicant);
+    ask(applicant, "/familyjoin", {{"fid", fid}});
+    const auto toLeader = requestsFrom(lea, applicant);
+    const auto toElder = requestsFrom(eld, applicant);
+    ASSERT_EQ(toLeader.size(), 1);
+    ASSERT_EQ(toElder.size(), 1);
+
+    way.joinElsewhere(applicant);
+    EXPECT_TRUE(requestsFrom(lea, applicant).empty());
+    EXPECT_TRUE(requestsFrom(eld, applicant).empty());
+    expectRefused(lea, {{"/familymemberdeal",
+                         {{"msgid", toLeader[0]}, {"code", "accept"}},
+                         "邮件不存在或已被处理"}});
+    expectRefused(eld, {{"/familymemberdeal",
+                         {{"msgid", toElder[0]}, {"code", "accept"}},
+                         "邮件不存在或已被处理"}});
+    const Json family = ask(applicant, "/familyinfo");
+    EXPECT_EQ(family.contains("fid"), way.inFamily);
+    EXPECT_NE(family.value("fid", ""), fid);
+
+    // Applying anew is an application like any other.
+    if (!way.inFamily) {
+      ask(applicant, "/familyjoin", {{"fid", fid}});
+      const auto anew = requestsFrom(lea, applicant);
+      ASSERT_EQ(anew.size(), 1);
+      ask(lea, "/familymemberdeal", {{"msgid", anew[0]}, {"code", "accept"}});
+      EXPECT_EQ(ask(applicant, "/familyinfo")["fid"], fid);
+    }
+  }
 }
 
 TEST_F(FamilyTest, RanksAreChangedByTheLeaderAndOnlyPlainMembersAreExpelled) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "server/model/ids.h"
@@ -12,6 +14,11 @@ constexpr auto kLeader = "kfamily_right_leader";
 constexpr auto kMember = "kfamily_right_member";
 /// A pet that any role may own.
 constexpr int kTiger = 20008;
+constexpr int kRabbit = 20001;
+/// May be the main pet of a fusion.
+constexpr int kHumanDragon = 20071;
+/// Thirty of them trade for a riding permit.
+constexpr int kMossDragon = 20041;
 
 class FamilyWarTest : public ServerTest {
  protected:
@@ -145,6 +152,93 @@ TEST_F(FamilyWarTest, LineUpsTakeOnlyTheMembersOwnPetsInTheirSlots) {
   EXPECT_EQ(ask(leader, "/familyManorlist")["fightsetting"]["familypet"], guard);
   ask(leader, "/familyguardpet");
   EXPECT_FALSE(ask(leader, "/familyManorlist")["fightsetting"].contains("familypet"));
+}
+
+TEST_F(FamilyWarTest, APetThatLeavesTheRoleLeavesEveryLineUp) {
+  const auto pet = [this](const Gamer& gamer, int qzid, const Json& fields = Json::object()) {
+    const std::string guid = give(gamer, qzid);
+    if (!fields.empty()) patch(gamer, {{"pets", {{guid, fields}}}});
+    return guid;
+  };
+  const Json grown = {{"level", 80}};
+  /// Each readies the role to let the pet go that it returns, and `leave` lets it go.
+  const struct {
+    const char* name;
+    std::function<std::string(const Gamer&)> ready;
+    std::function<void(const Gamer&, const std::string&)> leave;
+  } ways[] = {
+      {"阿拆",
+       [&](const Gamer& gamer) {
+         server->grant(gamer.name, item::kFireSeed, 800);
+         patch(gamer, {{"scoin", 30000}});
+         return pet(gamer, kRabbit);
+       },
+       [this](const Gamer& gamer, const std::string& guid) {
+         ask(gamer, "/gures/pet/dpos", {{"guid", guid}});
+       }},
+      {"阿融",
+       [&](const Gamer& gamer) {
+         server->grant(gamer.name, item::kWildBeastSoul, 1000);
+         patch(gamer, {{"scoin", 500000}});
+         return pet(gamer, kHumanDragon, grown);
+       },
+       [&](const Gamer& gamer, const std::string& guid) {
+         const std::string helpers = pet(gamer, kRabbit, grown) + ";" + pet(gamer, kTiger, grown);
+         ask(gamer, "/gures/pet/mix", {{"main", guid}, {"assist", helpers}});
+       }},
+      {"阿辅",
+       [&](const Gamer& gamer) {
+         server->grant(gamer.name, item::kWildBeastSoul, 1000);
+         patch(gamer, {{"scoin", 500000}});
+         return pet(gamer, kRabbit, grown);
+       },
+       [&](const Gamer& gamer, const std::string& guid) {
+         ask(gamer, "/gures/pet/mix",
+             {{"main", pet(gamer, kHumanDragon, grown)},
+              {"assist", pet(gamer, kTiger, grown) + ";" + guid}});
+       }},
+      {"阿卖", [&](const Gamer& gamer) { return pet(gamer, kTiger); },
+       [this](const Gamer& gamer, const std::string& guid) {
+         ask(gamer, "/sell", {{"guid", guid}});
+       }},
+      {"阿清", [&](const Gamer& gamer) { return pet(gamer, kTiger); },
+       [this](const Gamer& gamer, const std::string&) { ask(gamer, "/onekeysellpet"); }},
+      {"阿转",
+       [&](const Gamer& gamer) {
+         return pet(gamer, item::kEvolvedSpecialPet, {{"level", 120}});
+       },
+       [&](const Gamer& gamer, const std::string& guid) {
+         ask(gamer, "/petrein",
+             {{"mmguid", guid}, {"petguid", pet(gamer, kRabbit, {{"level", 140}})}});
+       }},
+      {"阿骑",
+       [&](const Gamer& gamer) {
+         patch(gamer, {{"activity", "exriding"}, {"petslots", 40}});
+         return pet(gamer, kMossDragon);
+       },
+       [this](const Gamer& gamer, const std::string&) {
+         server->grant(gamer.name, kMossDragon, 29);
+         ask(gamer, "/petexchangeriding", {{"qzid", kMossDragon}});
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    // The leader of a manor-holding family, whose pet stands in both line-ups and guards the manor.
+    const Gamer gamer = member(way.name, "1", kLeader);
+    const std::string guid = way.ready(gamer);
+    for (const char* kind : {"fight", "manor"}) {
+      ask(gamer, "/familyfightpet", {{"type", kind}, {"index", 1}, {"petid", guid}, {"pos", 1}});
+    }
+    ask(gamer, "/familyguardpet", {{"petid", guid}});
+    const std::string quoted = "\"" + guid + "\"";
+    ASSERT_NE(server->storedRole(gamer.name).find(quoted), std::string::npos);
+
+    way.leave(gamer, guid);
+    EXPECT_TRUE(thing(gamer, "pets", guid).is_null());
+    EXPECT_EQ(ask(gamer, "/familybattlelist")["pets"], Json::array());
+    EXPECT_EQ(ask(gamer, "/familyManorlist")["fightsetting"]["pets"], Json::array());
+    EXPECT_EQ(server->storedRole(gamer.name).find(quoted), std::string::npos);
+  }
 }
 
 TEST_F(FamilyWarTest, WelfareMapsPayOnceADayAfterSixHoursThere) {

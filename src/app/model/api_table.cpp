@@ -80,7 +80,7 @@ constexpr ApiRow kRows[] = {
     {"familyjoin", {"fid"}},
     {"familyquit"},
     {"familydismiss", {"pin"}},
-    {"familychange", {"pin"}, {"rid"}},
+    {"familychange", {}, {"rid", "pin"}},
     {"familymembers"},
     {"familyT", {"rid"}},
     {"familyright", {"rid", "right"}},

@@ -140,7 +140,7 @@ void Player::serverForFamilyGuardPet(const Guid& pet, Reply<Json> reply) {
 
 void Player::familyChangeLeader(const std::string& pin, const Guid& rid, Reply<Json> reply) {
   if (pin.empty() && rid.empty()) return;
-  ask("familychange", {{"rid", unlessEmpty(rid)}, {"pin", pin}}, reply);
+  ask("familychange", {{"rid", unlessEmpty(rid)}, {"pin", unlessEmpty(pin)}}, reply);
 }
 
 }  // namespace vaxo

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "server/core/json.h"
 
@@ -60,6 +61,41 @@ struct Membership {
   std::int64_t expForNextLevel() const { return 300 * level; }
 
   VAXO_JSON_MEMBERS(Membership, right, level, exp, donate)
+};
+
+/// A pet in a slot of a line-up for one of the family contests.
+struct LineupPet {
+  std::string petid;
+  int pos = 1;
+  int index = 0;
+
+  VAXO_JSON_MEMBERS(LineupPet, petid, pos, index)
+};
+
+struct FightLineup {
+  int mypos = 1;
+  std::vector<LineupPet> pets;
+  /// Until the member changes its pets, it fights with its two fighting pets.
+  bool chosen = false;
+
+  VAXO_JSON_MEMBERS(FightLineup, mypos, pets, chosen)
+};
+
+/// A member's line-ups for the family fights and the manor contest.
+struct FamilyLineups {
+  static constexpr auto kKey = "familylineups";
+
+  FightLineup fight;
+  FightLineup manor;
+  /// Only a leader's counts: the pet that guards the family's manor.
+  std::string guard;
+
+  /// Whether a slot of either line-up, or the guard's, holds the pet.
+  bool holds(const std::string& pet) const;
+  /// Empties every slot that holds the pet.
+  void drop(const std::string& pet);
+
+  VAXO_JSON_MEMBERS(FamilyLineups, fight, manor, guard)
 };
 
 }  // namespace vaxo::server

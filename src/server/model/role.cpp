@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "server/core/refusal.h"
+#include "server/model/family.h"
 #include "server/model/ids.h"
 
 namespace vaxo::server {
@@ -113,6 +114,8 @@ void Role::removePet(Guid guid) {
   for (const auto slot : kPetSlots) {
     if (this->*slot == guid) (this->*slot).clear();
   }
+  // Opened only where a line-up names the pet, so that other roles' records stay as they were.
+  if (features.read<FamilyLineups>().holds(guid)) features.of<FamilyLineups>().drop(guid);
   pets.erase(guid);
 }
 

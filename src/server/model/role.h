@@ -63,7 +63,8 @@ struct Role : RoleFields {
   Piece& add(Piece piece);
   Pet& add(Pet pet);
 
-  /// These also empty the slot that the thing was in.
+  /// These also empty the slot that the thing was in. Whatever takes a pet from the role goes
+  /// through `removePet`, which also takes it out of the family line-ups.
   void removePiece(Guid guid);
   void removePet(Guid guid);
 

@@ -105,8 +105,15 @@ std::vector<RoleId> headsOf(const Call& call, const std::string& sid, const Fami
   return heads;
 }
 
+/// Whoever is in a family has no application left open: those it sent before, to this family or
+/// to others, are taken back from the heads' boxes, so that none of them admits it later.
+void join(Call& call, Role& role, const Family& family, const char* right = kMember) {
+  enrol(role, family, right);
+  withdrawMailFrom(call, MailKind::kFamilyRequest, role.id);
+}
+
 void admit(Call& call, Role& applicant, const Family& family) {
-  enrol(applicant, family);
+  join(call, applicant, family);
   postFamilyNotice(call, applicant.id, fmt::format("恭喜你加入了【{}】家族", family.name));
 }
 
@@ -153,8 +160,6 @@ Json answerApplication(Request& request) {
                      fmt::format("【{}】家族拒绝了你的加入申请", seat.family.name));
     return Json::object();
   }
-  // Another head may have taken the applicant in already; that answer stands.
-  if (applicant.fid == seat.family.fid) return Json::object();
   require(applicant.fid.empty(), "这位玩家已经加入了别的家族");
   require(memberCount(request, applicant.sid, seat.family) < kMostMembers, kFamilyFull);
   admit(request, applicant, seat.family);
@@ -203,7 +208,7 @@ Json foundFamily(Request& request) {
                       .fairy = form.text("fairy"),
                       .pin = hashPassword(pin, request.settings.hashingCost)};
   saveFamily(request, role.sid, family);
-  enrol(role, family, kLeader);
+  join(request, role, family, kLeader);
   return describeOwnFamily(request);
 }
 

@@ -16,17 +16,6 @@ constexpr int kBackRow = 2;
 constexpr int kSlots = 6;
 constexpr int kHolderSlots = 3;
 
-struct FamilyLineups {
-  static constexpr auto kKey = "familylineups";
-
-  FightLineup fight;
-  FightLineup manor;
-  /// Only a leader's counts: the pet that guards the family's manor.
-  std::string guard;
-
-  VAXO_JSON_MEMBERS(FamilyLineups, fight, manor, guard)
-};
-
 /// The fighting pets stand in for a line-up that the member has never chosen.
 std::vector<LineupPet> effectivePets(const Role& role, const FightLineup& lineup) {
   if (lineup.chosen) return lineup.pets;

@@ -6,6 +6,7 @@
 
 #include "server/core/json.h"
 #include "server/fight/fighter.h"
+#include "server/model/family.h"
 #include "server/rule_book.h"
 
 namespace vaxo::server {
@@ -14,23 +15,6 @@ namespace vaxo::server {
 
 inline constexpr auto kFamilyFight = "fight";
 inline constexpr auto kManorFight = "manor";
-
-struct LineupPet {
-  std::string petid;
-  int pos = 1;
-  int index = 0;
-
-  VAXO_JSON_MEMBERS(LineupPet, petid, pos, index)
-};
-
-struct FightLineup {
-  int mypos = 1;
-  std::vector<LineupPet> pets;
-  /// Until the member changes its pets, it fights with its two fighting pets.
-  bool chosen = false;
-
-  VAXO_JSON_MEMBERS(FightLineup, mypos, pets, chosen)
-};
 
 /// The line-up as the client reads it: `mypos` and `pets`, the fighting pets in the first slots
 /// while the member has chosen none.

@@ -160,6 +160,10 @@ void updateMail(Call& call, const Mail& mail) {
 
 void removeMail(Call& call, MailId id) { execute(call.db, "DELETE FROM mails WHERE id = ?", id); }
 
+void withdrawMailFrom(Call& call, MailKind kind, RoleId from) {
+  execute(call.db, "DELETE FROM mails WHERE kind = ? AND sender = ?", typeOf(kind), from);
+}
+
 void addMailRules(RuleBook& rules) { rules.addSchema(kSchema); }
 
 }  // namespace vaxo::server

@@ -72,5 +72,7 @@ bool hasMailFrom(const Call& call, RoleId owner, MailKind kind, RoleId from);
 /// Stores the mail's changed details.
 void updateMail(Call& call, const Mail& mail);
 void removeMail(Call& call, MailId id);
+/// Takes every mail of that kind that `from` sent out of every box.
+void withdrawMailFrom(Call& call, MailKind kind, RoleId from);
 
 }  // namespace vaxo::server

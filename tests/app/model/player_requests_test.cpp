@@ -257,6 +257,25 @@ TEST_F(PlayerRequestsTest, ChecksStandBeforeOrAfterTheBusyTest) {
   }
 }
 
+/// A missing argument is left out of the form, and a request that needs it isn't sent at all.
+TEST_F(PlayerRequestsTest, AnAbsentArgumentSendsNoEmptyField) {
+  const struct {
+    Call call;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {CALL(serverForFamilyWareHouseBuy({}, cb)), {}},
+      {CALL(serverForFamilyWareHouseGet({}, cb)), {}},
+      {CALL(familyChangeLeader("", "r2", cb)), {"/familychange rid=r2"}},
+      {CALL(familyChangeLeader("abc123", "", cb)), {"/familychange pin=abc123"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    each.call(build(), probe);
+    settleWith("{}");
+    EXPECT_EQ(peer.takeSummaries(), each.sent);
+  }
+}
+
 TEST_F(PlayerRequestsTest, AnEmptyBodyNeverReachesTheModel) {
   const Call calls[] = {
       CALL(changeEquipment("", 2)),

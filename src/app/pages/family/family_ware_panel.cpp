@@ -114,7 +114,7 @@ void FamilyWareHouseListEachPage::take() {
 
   const std::string name = itemName(*goods);
   const auto question = fmt::format("你是否确认领取{}?\n(当前还可领取{})", name, family->storeget);
-  confirm(*this, question, [this, name, tag = goods->TAG.value_or("")] {
+  confirm(*this, question, [this, name, tag = goods->TAG] {
     app->player->serverForFamilyWareHouseGet(
         tag, whileAlive([this, name](const Result<Json>& done) {
           if (!done) return app->showNotic(done.error());
@@ -143,7 +143,7 @@ void FamilyWareHouseListEachPage::buy() {
   const auto question =
       fmt::format("你是否确认花费{}家族资金({})用来购买【{}】x{}？\n(当前剩余家族资金{})", price,
                   warehouseDiscount(family->familylv), name, goods->COUNT, money);
-  confirm(*this, question, [this, name, price, money, tag = goods->TAG.value_or("")] {
+  confirm(*this, question, [this, name, price, money, tag = goods->TAG] {
     if (money < price) {
       confirm(*this, "你的家族资金不足，是否号召更多族员来家族贡献？", [] {
         FamilyMainPage& tab = FamilyMainPage::current();
