@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The client and the local server that ./play runs end together, whichever way the game is ended:
 # by Ctrl-C, by a SIGTERM to ./play, or by closing the window. ./play then ends as the signal would
-# have ended it. The client draws on SDL's offscreen display.
+# have ended it. The client draws on SDL's dummy display and plays to its dummy sound device: the
+# offscreen display loads a graphics driver that keeps memory to the end, which the address
+# sanitizer then reports as leaked, and ends the client with 1.
 #   play_ends_together_test.sh PROGRAMS_FOLDER
 set -euo pipefail
 programs=$1
 common=$(cd "$(dirname "$0")/../../tools/scripts" && pwd)/common.sh
 scratch=$(mktemp -d)
-export SDL_VIDEODRIVER=offscreen
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 # Whatever a failed case leaves running is ended here, by its process id.
 started=()
