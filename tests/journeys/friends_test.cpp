@@ -373,5 +373,40 @@ TEST_F(FriendSearch, AnAnswerThatNamesNoRoleLeavesTheOwnCardAndOffersNoOne) {
   }
 }
 
+using FriendMail = ScriptedSession;
+
+TEST_F(FriendMail, AnAnsweredRequestLeavesTheBoxAndOnlyAFailedAcceptanceIsTold) {
+  peer.answer("/back", "{}");
+  peer.answer("/role/friends/acp", R"({"error": "对方好友已满"})");
+  enter();
+  game.wait(1.2);
+  const Selector notices = Selector().in("Notice");
+
+  for (const bool accept : {false, true}) {
+    peer.answer("/mailinfotag", R"([{"type": "friend", "msgid": "m2", "name": "阿龙"}])");
+    routes::openMailbox();
+    game.wait(0.2);
+    peer.answer("/mailinfotag", "[]");
+    ASSERT_TRUE(game.shows("[ 阿龙 ]在")) << accept;
+
+    const auto shownBefore = game.textsOf(notices);
+    if (accept) {
+      game.tap(Selector("Btn_Avenge").in("Mes_01"));
+    } else {
+      game.tap(Selector("Btn_Delete").in("Mes_01"));
+      game.wait(0.2);
+      game.tap(Selector("Btn_Confirm").in("msg_box"));
+    }
+    game.wait(0.2);
+    EXPECT_FALSE(game.shows("[ 阿龙 ]在")) << accept;
+    EXPECT_EQ(game.shows("对方好友已满"), accept);
+    if (!accept) {
+      EXPECT_EQ(game.textsOf(notices), shownBefore);
+    }
+    game.tap("Btn_Back");
+    game.wait(0.2);
+  }
+}
+
 }  // namespace
 }  // namespace vaxo

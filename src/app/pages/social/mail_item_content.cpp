@@ -149,9 +149,10 @@ void MailItemContent::deleteMail(const MailRecord& mail) {
 void MailItemContent::answerFriend(const MailRecord& mail, bool accept) {
   app->player->readFriendReq(
       mail.msgid, accept,
-      whileAlive([this, msgid = mail.msgid, tab = tab_](const Result<Json>& answer) {
-        // The row has no other way out, so it goes whatever was said.
-        if (!answer) app->showNotic(answer.error());
+      whileAlive([this, accept, msgid = mail.msgid, tab = tab_](const Result<Json>& answer) {
+        // The row has no other way out, so it goes whatever was said. Only a failed acceptance
+        // is told: a refusal that failed leaves the player where a refusal would.
+        if (!answer && accept) app->showNotic(answer.error());
         deleteMsg_(tab, msgid);
       }));
 }
